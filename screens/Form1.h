@@ -1,0 +1,38 @@
+// The greeting screen, and the opening sequence that starts every show day.
+#pragma once
+
+#include <array>
+
+#include "core/Screen.h"
+
+namespace screens {
+
+// The time signal of four beep boxes, then the theme box: each must be dismissed before
+// the next opens.
+inline constexpr std::array<core::Box, 5> OpeningBoxes = {{
+    {u"　　　　 ぴ", u"時報", toolkit::BoxStyle::NoIcon},
+    {u"　　　　 ぴ", u"時報", toolkit::BoxStyle::NoIcon},
+    {u"　　　　 ぴ", u"時報", toolkit::BoxStyle::NoIcon},
+    {u"　　ぴ～～ん！", u"時報", toolkit::BoxStyle::NoIcon},
+    {u"たったたたららん♪\r\n（いつものテーマ）", u"今日も始まりました！",
+     toolkit::BoxStyle::Information},
+}};
+
+void PlayOpeningSequence(toolkit::Toolkit& toolkit);
+
+class Form1 final : public core::Screen {
+ public:
+  static constexpr std::size_t kSlot = 0;
+  enum Control : toolkit::ControlId { Image1, Label1, Command1 };
+  static const core::Layout kLayout;
+
+  explicit Form1(core::ScreenRegistry& screens) : Screen(screens) {}
+
+ private:
+  void onLoad() override;
+  void onTick() override;
+  void onClick(toolkit::ControlId control) override;
+  void Command1Click();
+};
+
+}  // namespace screens

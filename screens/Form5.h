@@ -1,0 +1,32 @@
+// The fake-format screen: black across the whole monitor for three and a half seconds,
+// then the apology, the credits and the end of the program. Nothing is done to any disk.
+#pragma once
+
+#include <array>
+
+#include "core/Screen.h"
+
+namespace screens {
+
+inline constexpr std::array<core::Box, 2> ClosingBoxes = {{
+    {u"ってゆうのはウソ！\r\n\r\nノリ良く行きましょう！（謎）", u"ゴメンネ！(^^;",
+     toolkit::BoxStyle::Information},
+    {u"制作・著作\r\n\r\nＱＵＩＭＢＡＬＴ（仮）", u"おしまい", toolkit::BoxStyle::Information},
+}};
+
+class Form5 final : public core::Screen {
+ public:
+  static constexpr std::size_t kSlot = 4;
+  static const core::Layout kLayout;
+
+  explicit Form5(core::ScreenRegistry& screens) : Screen(screens) {}
+
+ private:
+  void onTick() override;
+  // The black screen cannot be closed: the apology must come.
+  void onCloseRequest() override {}
+
+  bool closing_ = false;
+};
+
+}  // namespace screens

@@ -1,0 +1,131 @@
+// The forms toolkit the show runs on: an application with its event loop, top-level
+// windows with push buttons, labels and pictures, one timer per window, modal message
+// boxes and program end. Nothing else of the platform is used by the show.
+//
+// This header is plain C++: the show logic in core/ and screens/ sees only this.
+// toolkit/win32/ implements it over Win32; the unit tests use a scripted stand-in.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace toolkit {
+
+// Geometry is in twips: 1440 per inch, 15 per pixel at 96 dots per inch.
+inline constexpr int kTwipsPerInch = 1440;
+
+enum class Border { FixedSingle, None };
+
+struct WindowSpec {
+  std::string_view name{};      // the screen's name, for diagnostics only
+  std::u16string_view title{};  // initial title
+  Border border = Border::FixedSingle;
+  int clientWidth = 0;   // twips
+  int clientHeight = 0;  // twips
+  bool programIcon = true;
+  bool maximized = false;  // covers the whole monitor, taskbar included
+  bool taskbarEntry = true;
+  bool blackBackground = false;
+};
+
+enum class Picture { InfoBubble, QuestionBubble };
+
+struct ButtonSpec {
+  std::u16string_view caption{};
+  int left = 0, top = 0, width = 0, height = 0;  // twips
+  int tabIndex = 0;
+};
+
+struct LabelSpec {
+  std::u16string_view text{};
+  int left = 0, top = 0, width = 0, height = 0;  // twips, as laid out
+  bool autoSize = false;                         // takes the size of its text instead
+  int tabIndex = 0;
+};
+
+struct PictureSpec {
+  Picture picture = Picture::InfoBubble;
+  int left = 0, top = 0, width = 0, height = 0;  // twips; the picture's natural size
+};
+
+// What a toolkit call reports. systemError is the platform's own error code, kept for
+// the fatal report.
+struct Status {
+  bool ok = true;
+  std::uint32_t systemError = 0;
+
+  static constexpr Status Ok() { return {}; }
+  static constexpr Status Failed(std::uint32_t code) { return {false, code}; }
+};
+
+// The operations whose failure ends the program with a report.
+enum class Operation {
+  BuildWindow,
+  BuildControl,
+  StartTimer,
+  Show,
+  Hide,
+  SetTitle,
+  SetLabel,
+};
+
+// The Japanese name of an operation, as the fatal report shows it.
+std::u16string_view OperationName(Operation);
+
+// Where a shown window goes: centred on the screen, or where it was last.
+enum class Placement { Centred, Kept };
+
+// Message-box style values, as the platform's message-box flags: OK button only and
+// the icon field as given.
+enum class BoxStyle : unsigned {
+  Stop = 16,         // 0x10, stop icon
+  Information = 64,  // 0x40, information icon
+  NoIcon = 112,      // 0x70, matches none of the standard icons
+};
+
+using WindowId = int;
+using ControlId = int;
+
+// The events a window delivers to its screen.
+class WindowEvents {
+ public:
+  virtual void onTick() = 0;
+  virtual void onClick(ControlId control) = 0;
+  virtual void onCloseRequest() = 0;  // close box, Alt+F4, the system menu's close
+
+ protected:
+  ~WindowEvents() = default;
+};
+
+class Toolkit {
+ public:
+  virtual ~Toolkit() = default;
+
+  // A hidden top-level window; its events go to `events` until program end.
+  virtual Status createWindow(const WindowSpec& spec, WindowEvents& events, WindowId& out) = 0;
+  // Controls of a window, in the order given; each gets the next ControlId of its
+  // window, starting at 0.
+  virtual Status addButton(WindowId window, const ButtonSpec& spec) = 0;
+  virtual Status addLabel(WindowId window, const LabelSpec& spec) = 0;
+  virtual Status addPicture(WindowId window, const PictureSpec& spec) = 0;
+  // The window's one periodic timer, ticking also while the window is hidden.
+  virtual Status startTimer(WindowId window, int intervalMs) = 0;
+
+  virtual Status show(WindowId window, Placement placement) = 0;
+  virtual Status hide(WindowId window) = 0;
+  virtual Status setTitle(WindowId window, std::u16string_view title) = 0;
+  virtual Status setLabelText(WindowId window, ControlId label, std::u16string_view text) = 0;
+
+  // Blocks until dismissed; timer ticks keep arriving meanwhile. Owned by the program's
+  // visible window if there is one. Returns the button pressed.
+  virtual int messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) = 0;
+
+  // Delivers events until program end.
+  virtual void run() = 0;
+  // Stops the program at once: no handler runs after it, every window goes, exit code 0.
+  [[noreturn]] virtual void end() = 0;
+  // Reports a failed operation with the system's error text and exits with a non-zero code.
+  [[noreturn]] virtual void fatal(Operation operation, Status status) = 0;
+};
+
+}  // namespace toolkit

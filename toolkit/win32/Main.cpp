@@ -1,0 +1,5 @@
+#include <windows.h>
+
+#include "core/Program.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }
