@@ -1,16 +1,14 @@
 #include "core/Program.h"
 
-#include "core/Module1.h"
-#include "core/ScreenRegistry.h"
 #include "screens/Form1.h"
 
 namespace core {
 
+void Program::Start() { screens_.Show<screens::Form1>(); }
+
 int RunProgram(toolkit::Toolkit& toolkit) {
-  Module1 module1;
-  ScreenRegistry screens(toolkit, module1);
-  // Loading the greeting screen plays the opening boxes before any window shows.
-  screens.Show<screens::Form1>();
+  Program program(toolkit);
+  program.Start();
   toolkit.run();
   return 0;
 }

@@ -7,23 +7,13 @@ namespace screens {
 
 namespace {
 
+// clang-format off
 constexpr core::ControlSpec kControls[] = {
-    toolkit::PictureSpec{
-        .picture = toolkit::Picture::InfoBubble, .left = 0, .top = 0, .width = 675, .height = 690},
-    toolkit::LabelSpec{.text = u"こんにちわっ ！",
-                       .left = 840,
-                       .top = 360,
-                       .width = 1215,
-                       .height = 180,
-                       .autoSize = true,
-                       .tabIndex = 1},
-    toolkit::ButtonSpec{.caption = u"こんにちはー！",
-                        .left = 720,
-                        .top = 840,
-                        .width = 1575,
-                        .height = 375,
-                        .tabIndex = 0},
+    toolkit::PictureSpec{.picture = toolkit::Picture::InfoBubble, .left = 0, .top = 0, .width = 675, .height = 690},
+    toolkit::LabelSpec{.text = u"こんにちわっ ！", .left = 840, .top = 360, .width = 1215, .height = 180, .autoSize = true, .tabIndex = 1},
+    toolkit::ButtonSpec{.caption = u"こんにちはー！", .left = 720, .top = 840, .width = 1575, .height = 375, .tabIndex = 0},
 };
+// clang-format on
 
 }  // namespace
 

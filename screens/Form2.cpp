@@ -7,26 +7,13 @@ namespace screens {
 
 namespace {
 
+// clang-format off
 constexpr core::ControlSpec kControls[] = {
-    toolkit::PictureSpec{.picture = toolkit::Picture::QuestionBubble,
-                         .left = 0,
-                         .top = 0,
-                         .width = 765,
-                         .height = 660},
-    toolkit::LabelSpec{.text = u"いや～、今日も暑いねぇ",
-                       .left = 840,
-                       .top = 360,
-                       .width = 1815,
-                       .height = 180,
-                       .autoSize = true,
-                       .tabIndex = 1},
-    toolkit::ButtonSpec{.caption = u"そうですねっ！(Y)",
-                        .left = 720,
-                        .top = 840,
-                        .width = 1575,
-                        .height = 375,
-                        .tabIndex = 0},
+    toolkit::PictureSpec{.picture = toolkit::Picture::QuestionBubble, .left = 0, .top = 0, .width = 765, .height = 660},
+    toolkit::LabelSpec{.text = u"いや～、今日も暑いねぇ", .left = 840, .top = 360, .width = 1815, .height = 180, .autoSize = true, .tabIndex = 1},
+    toolkit::ButtonSpec{.caption = u"そうですねっ！(Y)", .left = 720, .top = 840, .width = 1575, .height = 375, .tabIndex = 0},
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,32 +8,14 @@ namespace screens {
 
 namespace {
 
+// clang-format off
 constexpr core::ControlSpec kControls[] = {
-    toolkit::PictureSpec{.picture = toolkit::Picture::QuestionBubble,
-                         .left = 0,
-                         .top = 0,
-                         .width = 765,
-                         .height = 660},
-    toolkit::LabelSpec{.text = kTomorrowText,
-                       .left = 840,
-                       .top = 360,
-                       .width = 3060,
-                       .height = 180,
-                       .autoSize = true,
-                       .tabIndex = 0},
-    toolkit::ButtonSpec{.caption = u"ぽにゃらー！（Y）",
-                        .left = 600,
-                        .top = 840,
-                        .width = 1455,
-                        .height = 375,
-                        .tabIndex = 1},
-    toolkit::ButtonSpec{.caption = u"ぺけにゃらー！（N）",
-                        .left = 2400,
-                        .top = 840,
-                        .width = 1455,
-                        .height = 375,
-                        .tabIndex = 2},
+    toolkit::PictureSpec{.picture = toolkit::Picture::QuestionBubble, .left = 0, .top = 0, .width = 765, .height = 660},
+    toolkit::LabelSpec{.text = kTomorrowText, .left = 840, .top = 360, .width = 3060, .height = 180, .autoSize = true, .tabIndex = 0},
+    toolkit::ButtonSpec{.caption = u"ぽにゃらー！（Y）", .left = 600, .top = 840, .width = 1455, .height = 375, .tabIndex = 1},
+    toolkit::ButtonSpec{.caption = u"ぺけにゃらー！（N）", .left = 2400, .top = 840, .width = 1455, .height = 375, .tabIndex = 2},
 };
+// clang-format on
 
 }  // namespace
 

@@ -73,6 +73,7 @@ void ScriptedToolkit::deliver(const std::function<void()>& event) {
 void ScriptedToolkit::start(const std::function<void()>& entry) { deliver(entry); }
 
 void ScriptedToolkit::tick(const std::string& name) {
+  if (ended_) return;
   Window& w = find(name);
   if (w.intervalMs > 0) deliver([&w] { w.events->onTick(); });
 }
@@ -85,11 +86,13 @@ void ScriptedToolkit::tickAll() {
 }
 
 void ScriptedToolkit::click(const std::string& name, toolkit::ControlId control) {
+  if (ended_) return;
   Window& w = find(name);
   deliver([&w, control] { w.events->onClick(control); });
 }
 
 void ScriptedToolkit::closeRequest(const std::string& name) {
+  if (ended_) return;
   Window& w = find(name);
   deliver([&w] { w.events->onCloseRequest(); });
 }

@@ -1,12 +1,239 @@
+// The screen registry, the day index with its titles, fatal failures and program end.
 #include <gtest/gtest.h>
 
-#include "core/Program.h"
-#include "tests/support/ScriptedToolkit.h"
+#include "core/Module1.h"
+#include "core/ScreenRegistry.h"
+#include "tests/unit/ShowFixture.h"
 
+namespace {
+
+using testing_support::kCommand1;
+using testing_support::kCommand2;
 using testing_support::ScriptedToolkit;
+using testing_support::ShowTest;
 
-TEST(Core, StartsWithFormOneShown) {
+// A screen whose load handler asks the registry for itself, as a tick arriving during
+// the greeting screen's opening boxes would.
+class SelfRequestingScreen final : public core::Screen {
+ public:
+  static constexpr std::size_t kSlot = 0;
+  static const core::Layout kLayout;
+  explicit SelfRequestingScreen(core::ScreenRegistry& screens) : Screen(screens) {}
+
+  SelfRequestingScreen* seenDuringLoad = nullptr;
+  int loads = 0;
+
+ private:
+  void onLoad() override {
+    ++loads;
+    seenDuringLoad = &registry.Get<SelfRequestingScreen>();
+  }
+};
+
+const core::Layout SelfRequestingScreen::kLayout = {
+    .window = {.name = "Probe", .title = u"probe", .clientWidth = 1500, .clientHeight = 1500},
+    .controls = {},
+    .timerIntervalMs = 1,
+};
+
+TEST(ScreenRegistry, LoadsOnceAndARequestFromTheLoadHandlerFindsTheSameInstance) {
   ScriptedToolkit tk;
-  tk.start([&] { core::RunProgram(tk); });
-  EXPECT_EQ(tk.visibleWindows(), std::vector<std::string>{"Form1"});
+  core::Module1 module1;
+  core::ScreenRegistry screens(tk, module1);
+
+  SelfRequestingScreen& first = screens.Get<SelfRequestingScreen>();
+  screens.Show<SelfRequestingScreen>();
+  screens.Hide<SelfRequestingScreen>();
+  screens.Show<SelfRequestingScreen>();
+
+  EXPECT_EQ(&screens.Get<SelfRequestingScreen>(), &first);
+  EXPECT_EQ(first.seenDuringLoad, &first);
+  EXPECT_EQ(first.loads, 1);
+  // Built hidden with its timer running before the load handler, and built once.
+  EXPECT_EQ(tk.briefs(), (std::vector<std::string>{"createWindow Probe", "startTimer Probe",
+                                                   "show Probe", "hide Probe", "show Probe"}));
 }
+
+TEST(ScreenRegistry, ShowCentresOnTheFirstShowingOnlyAndHidingKeepsPositionAndTimer) {
+  ScriptedToolkit tk;
+  core::Module1 module1;
+  core::ScreenRegistry screens(tk, module1);
+
+  screens.Show<SelfRequestingScreen>();
+  tk.moveByUser("Probe", 40, 30);
+  screens.Hide<SelfRequestingScreen>();
+  screens.Show<SelfRequestingScreen>();
+
+  std::vector<toolkit::Placement> placements;
+  for (const auto& call : tk.calls())
+    if (call.op == "show") placements.push_back(call.placement);
+  EXPECT_EQ(placements, (std::vector{toolkit::Placement::Centred, toolkit::Placement::Kept}));
+  EXPECT_EQ(tk.window("Probe").x, 40);
+  EXPECT_EQ(tk.window("Probe").y, 30);
+  EXPECT_EQ(tk.window("Probe").intervalMs, 1);
+}
+
+TEST(Module1, AdvanceAddsOneAndSundayIsFollowedByMonday) {
+  const std::pair<std::int16_t, std::int16_t> steps[] = {{0, 1}, {1, 2}, {2, 3},
+                                                         {3, 4}, {4, 5}, {5, 0}};
+  for (const auto& [from, to] : steps) {
+    core::Module1 module1{.DayIndex = from};
+    module1.AdvanceDayIndex();
+    EXPECT_EQ(module1.DayIndex, to) << "from " << from;
+  }
+}
+
+TEST(Module1, EveryRunStartsOnMonday) { EXPECT_EQ(core::Module1{}.DayIndex, 0); }
+
+// Expected titles, written out with the code points of their punctuation.
+struct DayTitles {
+  std::u16string standard;
+  std::u16string question;
+};
+const DayTitles kTitlesByDay[] = {
+    {u"ぽにゃら\uFF1F\uFF01\uFF08月\uFF09", u"ぽにゃら\uFF1F!(月)"},
+    {u"ぽにゃら\uFF1F\uFF01\uFF08火\uFF09", u"ぽにゃら\uFF1F!(火)"},
+    {u"ぽにゃら\uFF1F\uFF01\uFF08水\uFF09", u"ぽにゃら\uFF1F\uFF01\uFF08水\uFF09"},
+    {u"ぽにゃら\uFF1F\uFF01\uFF08木\uFF09", u"ぽにゃら\uFF1F\uFF01\uFF08木\uFF09"},
+    {u"ぽにゃら\uFF1F\uFF01\uFF08金\uFF09", u"ぽにゃら\uFF1F\uFF01\uFF08金\uFF09"},
+    {u"ぽにゃら\uFF1F\uFF01<増刊>\uFF08日\uFF09", u"ぽにゃら\uFF1F\uFF01<増刊>\uFF08日\uFF09"},
+};
+
+TEST(Module1, TitleTablesHoldEveryDaysTitle) {
+  for (std::int16_t day = 0; day < 6; ++day) {
+    const core::Module1 module1{.DayIndex = day};
+    EXPECT_EQ(module1.TitleFrom(core::StandardTitles), kTitlesByDay[day].standard) << day;
+    EXPECT_EQ(module1.TitleFrom(core::QuestionTitles), kTitlesByDay[day].question) << day;
+  }
+}
+
+TEST_F(ShowTest, EveryScreenTakesTheDaysTitleAtItsNextTickThroughTwoWeeks) {
+  startShow();
+  walkToQuestion();
+  // Twelve days: the week wraps from Sunday back to Monday.
+  for (int day = 0; day < 12; ++day) {
+    tk.tickAll();
+    const DayTitles& expected = kTitlesByDay[day % 6];
+    for (const char* screen : {"Form1", "Form2", "Form3"})
+      EXPECT_EQ(title(screen), expected.standard) << screen << " on day " << day;
+    EXPECT_EQ(title("Form4"), expected.question) << "day " << day;
+    playDayAnsweringYes();
+  }
+}
+
+TEST_F(ShowTest, InitialTitlesLastUntilTheFirstTick) {
+  startShow();
+  walkToQuestion();
+  EXPECT_EQ(title("Form2"), u"ぽにゃら\uFF01");
+  EXPECT_EQ(title("Form4"), u"Form4");
+  tk.tickAll();
+  EXPECT_EQ(title("Form2"), kTitlesByDay[0].standard);
+  EXPECT_EQ(title("Form4"), kTitlesByDay[0].question);
+}
+
+TEST_F(ShowTest, HiddenScreensKeepTheirTimersAndRetitleWhileHidden) {
+  startShow();
+  playDayAnsweringYes();  // now Tuesday; every screen but Form1 hidden
+  ASSERT_EQ(tk.visibleWindows(), std::vector<std::string>{"Form1"});
+  for (const char* screen : {"Form2", "Form3", "Form4"}) {
+    tk.tick(screen);
+    EXPECT_EQ(title(screen),
+              screen == std::string("Form4") ? kTitlesByDay[1].question : kTitlesByDay[1].standard);
+  }
+}
+
+// A failing call of each kind ends the program with a report naming it, and nothing
+// after it runs.
+struct FailureCase {
+  const char* op;
+  const char* window;
+  int skip;
+  toolkit::Operation reported;
+};
+
+class FatalFailure : public ShowTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FatalFailure, IsReportedAndEndsTheProgram) {
+  const FailureCase& c = GetParam();
+  tk.failOn(c.op, c.window, c.skip);
+  startShow();
+  tk.tickAll();
+  walkToQuestion();
+  tk.tickAll();
+
+  ASSERT_TRUE(tk.ended());
+  EXPECT_EQ(tk.fatalOperation(), c.reported);
+  EXPECT_EQ(tk.calls().back().op, "fatal");
+  EXPECT_EQ(tk.calls().back().text, toolkit::OperationName(c.reported));
+  EXPECT_TRUE(tk.visibleWindows().empty());
+  // The failed call is the last one the program made.
+  const auto& calls = tk.calls();
+  EXPECT_EQ(calls[calls.size() - 2].op, c.op);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCheckedCall, FatalFailure,
+    ::testing::Values(FailureCase{"createWindow", "Form2", 0, toolkit::Operation::BuildWindow},
+                      FailureCase{"addButton", "Form1", 0, toolkit::Operation::BuildControl},
+                      FailureCase{"addLabel", "Form3", 0, toolkit::Operation::BuildControl},
+                      FailureCase{"addPicture", "Form4", 0, toolkit::Operation::BuildControl},
+                      FailureCase{"startTimer", "Form1", 0, toolkit::Operation::StartTimer},
+                      FailureCase{"show", "Form1", 0, toolkit::Operation::Show},
+                      FailureCase{"show", "Form3", 0, toolkit::Operation::Show},
+                      FailureCase{"hide", "Form2", 0, toolkit::Operation::Hide},
+                      FailureCase{"setTitle", "Form1", 0, toolkit::Operation::SetTitle},
+                      FailureCase{"setTitle", "Form4", 0, toolkit::Operation::SetTitle}));
+
+TEST_F(ShowTest, ALabelFailureOnFridayIsFatal) {
+  tk.failOn("setLabel", "Form4");
+  startShow();
+  for (int day = 0; day < 4; ++day) playDayAnsweringYes();
+  tk.tickAll();
+  EXPECT_EQ(tk.fatalOperation(), toolkit::Operation::SetLabel);
+}
+
+TEST_F(ShowTest, ProgramEndRunsNoFurtherHandler) {
+  startShow();
+  walkToQuestion();
+  tk.click("Form4", kCommand2);
+  tk.tick("Form5");
+  ASSERT_TRUE(tk.ended());
+  const std::size_t before = tk.calls().size();
+
+  tk.tickAll();
+  tk.click("Form1", kCommand1);
+  tk.closeRequest("Form4");
+
+  EXPECT_EQ(tk.calls().size(), before);
+  EXPECT_EQ(tk.calls().back().op, "end");
+  EXPECT_TRUE(tk.visibleWindows().empty());
+  EXPECT_FALSE(tk.fatalOperation().has_value());
+}
+
+class CloseRequest : public ShowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CloseRequest, OnAShowScreenEndsTheProgram) {
+  startShow();
+  walkToQuestion();
+  tk.closeRequest(GetParam());
+  EXPECT_TRUE(tk.ended());
+  EXPECT_EQ(tk.calls().back().op, "end");
+  EXPECT_FALSE(tk.fatalOperation().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachShowScreen, CloseRequest,
+                         ::testing::Values("Form1", "Form2", "Form3", "Form4"));
+
+TEST_F(ShowTest, ClosingTheBlackScreenIsIgnoredAndTheApologyStillComes) {
+  startShow();
+  walkToQuestion();
+  tk.click("Form4", kCommand2);
+  tk.closeRequest("Form5");
+  EXPECT_FALSE(tk.ended());
+  EXPECT_EQ(tk.visibleWindows(), std::vector<std::string>{"Form5"});
+  tk.tick("Form5");
+  EXPECT_EQ(tk.boxes().size(), 5u + 1u + 2u);
+  EXPECT_TRUE(tk.ended());
+}
+
+}  // namespace
