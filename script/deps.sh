@@ -1,0 +1,41 @@
+# Sourced by the project's scripts: makes sure the Debian packages they need are there.
+# As root, missing packages are installed with apt-get; otherwise the one apt-get line to
+# run is printed and the script stops.
+
+PONYARA_PKGS_BUILD="cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686"
+PONYARA_PKGS_UNIT="g++ cmake make libgtest-dev googletest"
+PONYARA_PKGS_WINE="wine wine64 wine32:i386 xvfb xauth fonts-noto-cjk"
+PONYARA_PKGS_CHECKS="python3 python3-pefile python3-pil icoutils imagemagick"
+
+ponyara_missing_packages() {
+  local pkg missing=()
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+      missing+=("$pkg")
+  done
+  echo "${missing[*]}"
+}
+
+# ponyara_require_packages PKG...: returns once every package is installed.
+ponyara_require_packages() {
+  local missing
+  missing=$(ponyara_missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Install them with:" >&2
+    case " $missing " in
+      *":i386 "*) echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install -y $missing" >&2 ;;
+      *) echo "  sudo apt-get install -y $missing" >&2 ;;
+    esac
+    exit 1
+  fi
+  case " $missing " in
+    *":i386 "*) dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386 ;;
+  esac
+  echo "Installing: $missing" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq >&2 || { echo "apt-get update failed" >&2; exit 1; }
+  # shellcheck disable=SC2086
+  apt-get install -y -qq --no-install-recommends $missing >&2 ||
+    { echo "apt-get install failed for: $missing" >&2; exit 1; }
+}
