@@ -1,0 +1,88 @@
+# Wine and X helpers for running ponyara.exe on Linux. Source this file from bash:
+#
+#   source script/wine-env.sh
+#   ponyara_xvfb 91                    # private X server on :91, killed when the caller exits
+#   ponyara_wine_prefix build/wine/p96 # project prefix, created once
+#   wine explorer /desktop=ponyara,1280x800 build/ponyara.exe
+#
+# Everything stays inside the given prefix folder (never ~/.wine).
+
+# ponyara_wine_prefix DIR [DPI]
+# Points Wine at the prefix DIR (made absolute) and creates it on first use: a fresh
+# prefix, system fonts replaced by Noto Sans CJK JP so that Japanese text shows, and
+# with DPI the display scaling set to DPI dots per inch. A finished prefix carries the
+# marker file .ponyara-ready and is reused as it is.
+ponyara_wine_prefix() {
+  local dir="$1" dpi="${2:-}"
+  if [[ -z "$dir" ]]; then
+    echo "ponyara_wine_prefix: usage: ponyara_wine_prefix DIR [DPI]" >&2
+    return 2
+  fi
+  mkdir -p "$dir" || return 1
+  dir="$(cd "$dir" && pwd)" || return 1
+  export WINEPREFIX="$dir"
+  export WINEDEBUG="${PONYARA_WINEDEBUG:--all}"
+  # No first-run offer to install Mono or Gecko: the program needs neither.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEARCH=win64
+  [[ -f "$dir/.ponyara-ready" ]] && return 0
+
+  wineboot -i >/dev/null 2>&1 || { echo "ponyara_wine_prefix: wineboot failed in $dir" >&2; return 1; }
+  wineserver -w
+  local reg="$dir/ponyara-setup.reg"
+  {
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+    printf '"Tahoma"="Noto Sans CJK JP"\r\n'
+    printf '"MS Shell Dlg"="Noto Sans CJK JP"\r\n'
+    printf '"MS Shell Dlg 2"="Noto Sans CJK JP"\r\n'
+    if [[ -n "$dpi" ]]; then
+      printf '\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n'
+      printf '"LogPixels"=dword:%08x\r\n' "$dpi"
+    fi
+  } >"$reg"
+  wine regedit "$reg" >/dev/null 2>&1 || { echo "ponyara_wine_prefix: regedit failed in $dir" >&2; return 1; }
+  wineserver -w
+  echo "${dpi:-96}" >"$dir/.ponyara-ready"
+}
+
+# ponyara_xvfb DISPLAYNUM
+# Starts a private Xvfb on :DISPLAYNUM (1280x800, 24 bits), waits until it answers,
+# exports DISPLAY, and kills it when the calling shell exits (an EXIT trap of its own,
+# chained before any EXIT trap already set).
+ponyara_xvfb() {
+  local num="$1"
+  if [[ -z "$num" ]]; then
+    echo "ponyara_xvfb: usage: ponyara_xvfb DISPLAYNUM" >&2
+    return 2
+  fi
+  Xvfb ":$num" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  local pid=$!
+  local previous
+  previous="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"
+  # shellcheck disable=SC2064
+  trap "kill $pid 2>/dev/null; wait $pid 2>/dev/null; ${previous:-:}" EXIT
+  local tries=0
+  until [[ -S "/tmp/.X11-unix/X$num" ]] && DISPLAY=":$num" _ponyara_x_answers; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "ponyara_xvfb: Xvfb :$num did not start (display in use?)" >&2
+      return 1
+    fi
+    (( ++tries > 100 )) && { echo "ponyara_xvfb: Xvfb :$num does not answer" >&2; return 1; }
+    sleep 0.1
+  done
+  export DISPLAY=":$num"
+  PONYARA_XVFB_PID=$pid
+}
+
+# Whether the X server on $DISPLAY answers; without xdpyinfo (x11-utils) or xset the
+# socket alone has to do.
+_ponyara_x_answers() {
+  if command -v xdpyinfo >/dev/null; then
+    xdpyinfo >/dev/null 2>&1
+  elif command -v xset >/dev/null; then
+    xset q >/dev/null 2>&1
+  else
+    true
+  fi
+}

@@ -1,0 +1,67 @@
+// One run of ponyara.exe as the cases use it: start it, walk the show day as a person
+// does, check what each screen and box shows, and save screenshots on the way. The
+// helpers report through GoogleTest; call them inside ASSERT_NO_FATAL_FAILURE.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "Driver.h"
+#include "Texts.h"
+
+namespace e2e {
+
+using namespace std::chrono_literals;
+
+// Set from the command line by Main.cpp.
+struct Config {
+  std::wstring exe;          // ponyara.exe to drive
+  std::wstring screenshots;  // folder for screenshots; empty: none saved
+  std::wstring workFolder;   // the program's working folder
+  std::wstring traceFile;    // where the file-call trace of a traced run goes
+};
+Config& TheConfig();
+
+// A figure for the closing summary, printed after all cases.
+void Report(const std::string& line);
+void PrintReport();
+
+// Saves the area of `window` (or the whole desktop) as NAME.bmp in the screenshot folder.
+void Screenshot(const std::string& name, HWND window = nullptr);
+
+class Session {
+ public:
+  // Starts the program; the case fails if it cannot.
+  void Start(const driver::StartOptions& options);
+  void Start();
+  driver::Program& program() { return *program_; }
+  ~Session();
+
+  // Which of the four show-day screens a window is, by its first button.
+  HWND FindScreen(Form form) const;
+
+  // Waits for the start-up or the replayed opening: five boxes, each checked and
+  // answered while no screen is visible. Saves screenshots under `shots` if given.
+  void PassOpening(bool realClicks = true, const char* shots = nullptr);
+  // Waits until `form` is the lone visible screen with the day's title; checks its label
+  // and captions.
+  HWND ExpectScreen(Form form, int day, const std::wstring& form4Label = kTomorrowText);
+  // Clicks Command1 of the visible `form` and waits until it is hidden.
+  void Forward(Form form);
+  // From Form1 of `day` to Form4, checking each screen on the way.
+  HWND WalkToQuestion(int day, const std::wstring& form4Label = kTomorrowText);
+  // Clicks yes on Form4 and checks the replayed opening up to the next Form1.
+  void AnswerYes(int nextDay, bool realClicks = true);
+
+  // Waits for a box and checks its texts, icon and owner.
+  HWND ExpectBox(const BoxText& expected, HWND owner, const char* shot = nullptr);
+  // Waits for the program's end: exit code 0 and no window left.
+  void ExpectEnd(driver::Millis timeout = 5s);
+
+ private:
+  std::optional<driver::Program> program_;
+};
+
+}  // namespace e2e
