@@ -1,5 +1,10 @@
 #include <windows.h>
 
 #include "core/Program.h"
+#include "toolkit/win32/Win32Toolkit.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  toolkit::win32::Win32Toolkit toolkit(instance);
+  toolkit.start();
+  return core::RunProgram(toolkit);
+}

@@ -1,0 +1,39 @@
+// Display scaling. The program is per-monitor DPI aware; every function newer than
+// Windows 7 is looked up at run time, with a fallback that works on Windows 7.
+#pragma once
+
+#include <windows.h>
+
+namespace toolkit::win32 {
+
+inline constexpr UINT kDefaultDpi = 96;
+
+// Twips (1440 per inch) to pixels at a DPI.
+inline int TwipsToPixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+
+// Pixels at 96 dpi to pixels at a DPI.
+inline int ScalePixels(int pixels, UINT dpi) {
+  return MulDiv(pixels, static_cast<int>(dpi), static_cast<int>(kDefaultDpi));
+}
+
+// The DPI the window is laid out for: its monitor's with per-monitor awareness, else the
+// system's.
+UINT WindowDpi(HWND window);
+// The DPI of the system (the primary monitor at log-on).
+UINT SystemDpi();
+
+// Grows a client rectangle to the window rectangle of a window of these styles at `dpi`.
+bool ClientToWindowRect(RECT& rect, DWORD style, DWORD exStyle, UINT dpi);
+
+// The font message boxes use, at `dpi`.
+bool MessageFont(UINT dpi, LOGFONTW& font);
+
+// A system metric (such as SM_CXICON) at `dpi`.
+int SystemMetric(int index, UINT dpi);
+
+// Lets Windows scale the title bar of a top-level window, where the system needs asking
+// (per-monitor awareness of Windows 8.1 and the first versions of Windows 10). Call from
+// WM_NCCREATE.
+void EnableNonClientScaling(HWND window);
+
+}  // namespace toolkit::win32

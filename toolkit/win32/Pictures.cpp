@@ -1,0 +1,134 @@
+#include "toolkit/win32/Pictures.h"
+
+#include <wincodec.h>
+
+#include "resources/ResourceIds.h"
+#include "toolkit/win32/Dpi.h"
+
+namespace toolkit::win32 {
+
+namespace {
+
+int ResourceIdOf(Picture picture) {
+  return picture == Picture::InfoBubble ? PONYARA_INFO_BUBBLE : PONYARA_QUESTION_BUBBLE;
+}
+
+std::size_t SlotOf(Picture picture) { return picture == Picture::InfoBubble ? 0 : 1; }
+
+HRESULT LastErrorResult() {
+  const DWORD error = GetLastError();
+  return error ? HRESULT_FROM_WIN32(error) : E_FAIL;
+}
+
+Status FromResult(HRESULT result) {
+  return SUCCEEDED(result) ? Status::Ok() : Status::Failed(static_cast<std::uint32_t>(result));
+}
+
+}  // namespace
+
+Pixels ScaleNearest(const Pixels& source, int width, int height) {
+  Pixels scaled;
+  scaled.width = width;
+  scaled.height = height;
+  scaled.data.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  if (source.width <= 0 || source.height <= 0) return scaled;
+  for (int y = 0; y < height; ++y) {
+    const int sourceY = static_cast<int>(static_cast<long long>(y) * source.height / height);
+    for (int x = 0; x < width; ++x) {
+      const int sourceX = static_cast<int>(static_cast<long long>(x) * source.width / width);
+      scaled.data[static_cast<std::size_t>(y) * width + x] =
+          source.data[static_cast<std::size_t>(sourceY) * source.width + sourceX];
+    }
+  }
+  return scaled;
+}
+
+Status PictureLibrary::check(Picture picture) const {
+  if (!FindResourceW(instance_, MAKEINTRESOURCEW(ResourceIdOf(picture)), RT_RCDATA))
+    return Status::Failed(GetLastError());
+  return Status::Ok();
+}
+
+HRESULT PictureLibrary::decode(Picture picture, Pixels& out) {
+  const HRSRC resource =
+      FindResourceW(instance_, MAKEINTRESOURCEW(ResourceIdOf(picture)), RT_RCDATA);
+  if (!resource) return LastErrorResult();
+  const DWORD size = SizeofResource(instance_, resource);
+  const HGLOBAL loaded = LoadResource(instance_, resource);
+  void* bytes = loaded ? LockResource(loaded) : nullptr;
+  if (!bytes || size == 0) return LastErrorResult();
+
+  // The original factory class, which Windows 7 has too.
+  ComPtr<IWICImagingFactory> factory;
+  HRESULT result = CoCreateInstance(CLSID_WICImagingFactory1, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_IWICImagingFactory, factory.putVoid());
+  if (FAILED(result)) return result;
+  ComPtr<IWICStream> stream;
+  if (FAILED(result = factory->CreateStream(stream.put()))) return result;
+  // The stream only reads the resource's bytes.
+  if (FAILED(result = stream->InitializeFromMemory(static_cast<BYTE*>(bytes), size))) return result;
+  ComPtr<IWICBitmapDecoder> decoder;
+  if (FAILED(result = factory->CreateDecoder(GUID_ContainerFormatGif, nullptr, decoder.put())))
+    return result;
+  if (FAILED(result = decoder->Initialize(stream.get(), WICDecodeMetadataCacheOnDemand)))
+    return result;
+  ComPtr<IWICBitmapFrameDecode> frame;
+  if (FAILED(result = decoder->GetFrame(0, frame.put()))) return result;
+  ComPtr<IWICFormatConverter> converter;
+  if (FAILED(result = factory->CreateFormatConverter(converter.put()))) return result;
+  if (FAILED(result = converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA,
+                                            WICBitmapDitherTypeNone, nullptr, 0.0,
+                                            WICBitmapPaletteTypeCustom)))
+    return result;
+  UINT width = 0, height = 0;
+  if (FAILED(result = converter->GetSize(&width, &height))) return result;
+  if (width == 0 || height == 0 || width > 4096 || height > 4096) return WINCODEC_ERR_BADIMAGE;
+  out.width = static_cast<int>(width);
+  out.height = static_cast<int>(height);
+  out.data.assign(static_cast<std::size_t>(width) * height, 0);
+  return converter->CopyPixels(nullptr, width * 4, width * height * 4,
+                               reinterpret_cast<BYTE*>(out.data.data()));
+}
+
+Status PictureLibrary::prepare(Picture picture, UINT dpi, PreparedPicture& out) {
+  out = find(picture, dpi);
+  if (out.bitmap) return Status::Ok();
+
+  const std::size_t slot = SlotOf(picture);
+  if (!isDecoded_[slot]) {
+    const HRESULT result = decode(picture, decoded_[slot]);
+    if (FAILED(result)) return FromResult(result);
+    isDecoded_[slot] = true;
+  }
+  const Pixels& natural = decoded_[slot];
+  const Pixels pixels =
+      ScaleNearest(natural, ScalePixels(natural.width, dpi), ScalePixels(natural.height, dpi));
+
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = pixels.width;
+  info.bmiHeader.biHeight = -pixels.height;  // rows from the top
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap || !bits)
+    return Status::Failed(GetLastError() ? GetLastError() : ERROR_NOT_ENOUGH_MEMORY);
+  CopyMemory(bits, pixels.data.data(), pixels.data.size() * sizeof pixels.data[0]);
+  GdiFlush();
+
+  out = {pixels.width, pixels.height, bitmap.get()};
+  scaled_.push_back({picture, dpi, pixels.width, pixels.height, std::move(bitmap)});
+  return Status::Ok();
+}
+
+PreparedPicture PictureLibrary::find(Picture picture, UINT dpi) const {
+  for (const Scaled& entry : scaled_) {
+    if (entry.picture == picture && entry.dpi == dpi)
+      return {entry.width, entry.height, entry.bitmap.get()};
+  }
+  return {};
+}
+
+}  // namespace toolkit::win32
