@@ -3,6 +3,7 @@
 //   --screenshots=DIR   where to save screenshots of the screens and boxes
 //   --work=DIR          the program's working folder
 //   --trace=FILE        where a traced run's file calls are written (see NoFileTest)
+//   --dpi=N             the display scaling the Wine prefix was set up with
 #include <shellapi.h>
 #include <windows.h>
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     const std::wstring arg = wide[i];
     Option(arg, L"ponyara", config.exe) || Option(arg, L"screenshots", config.screenshots) ||
         Option(arg, L"work", config.workFolder) || Option(arg, L"trace", config.traceFile);
+    if (arg.rfind(L"--dpi=", 0) == 0) config.dpi = _wtoi(arg.c_str() + 6);
   }
   if (wide) LocalFree(wide);
   if (config.exe.empty()) {

@@ -35,6 +35,11 @@ void PrintReport() {
 void Screenshot(const std::string& name, HWND window) {
   const Config& config = TheConfig();
   if (config.screenshots.empty()) return;
+  if (window) {
+    // Let the window paint what it has pending before the capture.
+    driver::WaitFor([&] { return GetUpdateRect(window, nullptr, FALSE) == 0; }, 500ms);
+    UpdateWindow(window);
+  }
   const driver::Capture shot = driver::Capture::Desktop();
   std::wstring path = config.screenshots + L"\\" + std::wstring(name.begin(), name.end()) + L".bmp";
   const bool saved = window ? shot.SaveBmp(path, driver::WindowRect(window)) : shot.SaveBmp(path);
@@ -149,6 +154,29 @@ void Session::AnswerYes(int nextDay, bool realClicks) {
   if (realClicks) {
     EXPECT_NE(ExpectScreen(Form::Form1, nextDay), nullptr);
   }
+}
+
+void Session::StartAtForm1() {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_NO_FATAL_FAILURE(PassOpening());
+  ASSERT_NE(ExpectScreen(Form::Form1, 0), nullptr);
+}
+
+HWND Session::ReachQuestionOf(int day) {
+  for (int d = 0;; ++d) {
+    const std::wstring& label = d >= kFriday ? kNextWeekText : kTomorrowText;
+    HWND form4 = WalkToQuestion(d, label);
+    if (d == day || !form4 || ::testing::Test::HasFatalFailure()) return form4;
+    AnswerYes(d + 1);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+  }
+}
+
+void Session::CloseVisibleScreen() {
+  HWND screen = program_->WaitForLoneScreen();
+  ASSERT_NE(screen, nullptr);
+  driver::RequestClose(screen);
+  ExpectEnd();
 }
 
 void Session::ExpectEnd(driver::Millis timeout) {

@@ -21,6 +21,7 @@ struct Config {
   std::wstring screenshots;  // folder for screenshots; empty: none saved
   std::wstring workFolder;   // the program's working folder
   std::wstring traceFile;    // where the file-call trace of a traced run goes
+  int dpi = 0;               // the display scaling the prefix was set up with; 0: any
 };
 Config& TheConfig();
 
@@ -54,6 +55,12 @@ class Session {
   HWND WalkToQuestion(int day, const std::wstring& form4Label = kTomorrowText);
   // Clicks yes on Form4 and checks the replayed opening up to the next Form1.
   void AnswerYes(int nextDay, bool realClicks = true);
+  // Starts the program and passes the opening: Form1 of Monday is up.
+  void StartAtForm1();
+  // From Form1 of Monday, answers yes until Form4 of `day` is up; returns Form4.
+  HWND ReachQuestionOf(int day);
+  // Ends the program through a close request on the visible screen.
+  void CloseVisibleScreen();
 
   // Waits for a box and checks its texts, icon and owner.
   HWND ExpectBox(const BoxText& expected, HWND owner, const char* shot = nullptr);

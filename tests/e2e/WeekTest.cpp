@@ -1,0 +1,164 @@
+// The show days: a long week of yes answers, screens coming back where they were left,
+// closing through the frame, and a double click that must not skip a screen.
+#include "Session.h"
+
+namespace e2e {
+namespace {
+
+using driver::Utf8;
+
+// Thirteen yes answers: two full weeks past the Sunday-to-Monday wrap and into a third.
+// Every screen shows the day's title and texts, Form4's label switches to the next-week
+// text from the first Friday on, hidden screens keep their titles current, and each yes
+// replays the opening with no window of the program visible.
+TEST(Week, ThirteenYesAnswersFollowTheDays) {
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
+  constexpr int kYesAnswers = 13;
+  for (int answer = 0; answer <= kYesAnswers; ++answer) {
+    const int day = answer % kDaysInWeek;
+    const std::wstring& label = answer >= kFriday ? kNextWeekText : kTomorrowText;
+    SCOPED_TRACE("show day " + std::to_string(answer) + " (DayIndex " + std::to_string(day) + ")");
+    for (Form form : kShowDay) {
+      HWND screen = show.ExpectScreen(form, day, label);
+      ASSERT_NE(screen, nullptr);
+      if (answer == 0 || answer == kSunday) {
+        Screenshot(std::string(TextOf(form).name) + (answer == 0 ? "-monday" : "-sunday"), screen);
+      }
+      if (form == Form::Form1 && answer > 0) {
+        // The hidden screens took the new day's title too.
+        for (Form hidden : {Form::Form2, Form::Form3, Form::Form4}) {
+          HWND other = show.FindScreen(hidden);
+          EXPECT_TRUE(
+              driver::WaitFor([&] { return driver::TextOf(other) == TitleFor(hidden, day); }, 1s))
+              << TextOf(hidden).name << " (hidden): " << Utf8(driver::TextOf(other));
+        }
+      }
+      if (form != Form::Form4) {
+        ASSERT_NO_FATAL_FAILURE(show.Forward(form));
+      }
+    }
+    if (answer == kYesAnswers) break;
+    ASSERT_NO_FATAL_FAILURE(show.AnswerYes((day + 1) % kDaysInWeek));
+  }
+  ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
+}
+
+// Each screen is centred on its first showing; moved by the user, it comes back on the
+// next day where it was left.
+TEST(Position, AMovedScreenComesBackWhereItWasLeft) {
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  std::vector<POINT> movedTo;
+  for (Form form : kShowDay) {
+    HWND screen = show.ExpectScreen(form, 0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(screen, MONITOR_DEFAULTTONEAREST), &monitor));
+    const driver::Rect frame = driver::WindowRect(screen);
+    const auto centredIn = [&](const RECT& area) {
+      return std::abs((frame.left + frame.right) - (area.left + area.right)) <= 2 &&
+             std::abs((frame.top + frame.bottom) - (area.top + area.bottom)) <= 2;
+    };
+    EXPECT_TRUE(centredIn(monitor.rcMonitor) || centredIn(monitor.rcWork))
+        << TextOf(form).name << " first shown at " << frame.left << "," << frame.top;
+    const POINT to{60 + 150 * static_cast<int>(movedTo.size()),
+                   40 + 90 * static_cast<int>(movedTo.size())};
+    ASSERT_TRUE(driver::MoveWindowTo(screen, to)) << TextOf(form).name;
+    movedTo.push_back(to);
+    if (form != Form::Form4) {
+      ASSERT_NO_FATAL_FAILURE(show.Forward(form));
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(show.AnswerYes(1));
+  for (std::size_t i = 0; i < std::size(kShowDay); ++i) {
+    const Form form = kShowDay[i];
+    HWND screen = show.ExpectScreen(form, 1);
+    ASSERT_NE(screen, nullptr);
+    const driver::Rect frame = driver::WindowRect(screen);
+    EXPECT_EQ(frame.left, movedTo[i].x) << TextOf(form).name;
+    EXPECT_EQ(frame.top, movedTo[i].y) << TextOf(form).name;
+    if (form != Form::Form4) {
+      ASSERT_NO_FATAL_FAILURE(show.Forward(form));
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
+}
+
+// Closing any show-day screen through its frame ends the program at once.
+enum class CloseBy { CloseCommand, AltF4 };
+
+struct CloseCase {
+  Form form;
+  CloseBy by;
+};
+
+class CloseThroughFrame : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(CloseThroughFrame, EndsTheProgramWithNoWindowLeft) {
+  const CloseCase c = GetParam();
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
+  for (Form form : kShowDay) {
+    if (form == c.form) break;
+    ASSERT_NO_FATAL_FAILURE(show.Forward(form));
+  }
+  HWND screen = show.ExpectScreen(c.form, 0);
+  ASSERT_NE(screen, nullptr);
+  if (c.by == CloseBy::CloseCommand) {
+    driver::RequestClose(screen);
+  } else {
+    ASSERT_TRUE(driver::BringToFront(screen));
+    driver::PressKeys({VK_MENU, VK_F4});
+  }
+  show.ExpectEnd(2s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame, CloseThroughFrame,
+                         testing::Values(CloseCase{Form::Form1, CloseBy::CloseCommand},
+                                         CloseCase{Form::Form2, CloseBy::CloseCommand},
+                                         CloseCase{Form::Form3, CloseBy::CloseCommand},
+                                         CloseCase{Form::Form4, CloseBy::CloseCommand},
+                                         CloseCase{Form::Form1, CloseBy::AltF4},
+                                         CloseCase{Form::Form4, CloseBy::AltF4}),
+                         [](const testing::TestParamInfo<CloseCase>& info) {
+                           return std::string(TextOf(info.param.form).name) +
+                                  (info.param.by == CloseBy::AltF4 ? "AltF4" : "CloseCommand");
+                         });
+
+// A fast double click on a forward button moves one screen on, not two.
+class DoubleClick : public testing::TestWithParam<Form> {};
+
+TEST_P(DoubleClick, MovesOneScreenOnly) {
+  const Form form = GetParam();
+  const Form next = static_cast<Form>(static_cast<int>(form) + 1);
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
+  for (Form f : kShowDay) {
+    if (f == form) break;
+    ASSERT_NO_FATAL_FAILURE(show.Forward(f));
+  }
+  HWND screen = show.ExpectScreen(form, 0);
+  ASSERT_NE(screen, nullptr);
+  driver::DoubleClick(driver::WindowRect(driver::Child(screen, driver::kCommand1)).centre());
+  ASSERT_NE(show.ExpectScreen(next, 0), nullptr);
+  // Give a second click every chance to act; nothing further may happen.
+  EXPECT_FALSE(driver::WaitFor(
+      [&] {
+        return show.program().TheVisibleScreen() != show.FindScreen(next) ||
+               !show.program().Boxes().empty();
+      },
+      700ms))
+      << "a double click on " << TextOf(form).name << " went past " << TextOf(next).name;
+  ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forward, DoubleClick,
+                         testing::Values(Form::Form1, Form::Form2, Form::Form3),
+                         [](const testing::TestParamInfo<Form>& info) {
+                           return std::string(TextOf(info.param).name);
+                         });
+
+}  // namespace
+}  // namespace e2e
