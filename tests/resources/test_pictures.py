@@ -1,12 +1,10 @@
 """Checks the speech-bubble pictures and the program icon as Pillow and icotool read them,
 and that the committed files are what script/make-pictures writes from the text grids."""
-import importlib.machinery
-import importlib.util
 import os
 import random
-import shutil
 import subprocess
 import tempfile
+import types
 import unittest
 
 from PIL import Image
@@ -29,10 +27,11 @@ BUBBLES = (("info-bubble.gif", (45, 46)), ("question-bubble.gif", (51, 44)))
 
 
 def load_make_pictures():
-    loader = importlib.machinery.SourceFileLoader("make_pictures", MAKE_PICTURES)
-    spec = importlib.util.spec_from_loader("make_pictures", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    """script/make-pictures as a module (its file name has no .py)."""
+    module = types.ModuleType("make_pictures")
+    module.__file__ = MAKE_PICTURES
+    with open(MAKE_PICTURES, encoding="utf-8") as f:
+        exec(compile(f.read(), MAKE_PICTURES, "exec"), module.__dict__)
     return module
 
 
