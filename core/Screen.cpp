@@ -15,14 +15,14 @@ void Screen::Build(const Layout& layout) {
   Require(toolkit_.createWindow(layout.window, *this, window_), Operation::BuildWindow);
   for (const ControlSpec& control : layout.controls) {
     const toolkit::Status status = std::visit(
-        [this](const auto& spec) {
-          using Spec = std::decay_t<decltype(spec)>;
-          if constexpr (std::is_same_v<Spec, toolkit::ButtonSpec>)
-            return toolkit_.addButton(window_, spec);
-          else if constexpr (std::is_same_v<Spec, toolkit::LabelSpec>)
-            return toolkit_.addLabel(window_, spec);
+        [this](const auto& layout) {
+          using Item = std::decay_t<decltype(layout)>;
+          if constexpr (std::is_same_v<Item, toolkit::ButtonSpec>)
+            return toolkit_.addButton(window_, layout);
+          else if constexpr (std::is_same_v<Item, toolkit::LabelSpec>)
+            return toolkit_.addLabel(window_, layout);
           else
-            return toolkit_.addPicture(window_, spec);
+            return toolkit_.addPicture(window_, layout);
         },
         control);
     Require(status, Operation::BuildControl);

@@ -102,12 +102,12 @@ class Toolkit {
   virtual ~Toolkit() = default;
 
   // A hidden top-level window; its events go to `events` until program end.
-  virtual Status createWindow(const WindowSpec& spec, WindowEvents& events, WindowId& out) = 0;
+  virtual Status createWindow(const WindowSpec& layout, WindowEvents& events, WindowId& out) = 0;
   // Controls of a window, in the order given; each gets the next ControlId of its
   // window, starting at 0.
-  virtual Status addButton(WindowId window, const ButtonSpec& spec) = 0;
-  virtual Status addLabel(WindowId window, const LabelSpec& spec) = 0;
-  virtual Status addPicture(WindowId window, const PictureSpec& spec) = 0;
+  virtual Status addButton(WindowId window, const ButtonSpec& layout) = 0;
+  virtual Status addLabel(WindowId window, const LabelSpec& layout) = 0;
+  virtual Status addPicture(WindowId window, const PictureSpec& layout) = 0;
   // The window's one periodic timer, ticking also while the window is hidden.
   virtual Status startTimer(WindowId window, int intervalMs) = 0;
 

@@ -20,7 +20,7 @@ void ScriptedToolkit::failOn(std::string op, std::string window, int skip) {
 
 ScriptedToolkit::Window& ScriptedToolkit::find(const std::string& name) {
   for (Window& w : windows_)
-    if (w.spec.name == name) return w;
+    if (w.layout.name == name) return w;
   throw std::invalid_argument("no window " + name);
 }
 
@@ -30,14 +30,14 @@ const ScriptedToolkit::Window& ScriptedToolkit::window(const std::string& name) 
 
 bool ScriptedToolkit::loaded(const std::string& name) const {
   for (const Window& w : windows_)
-    if (w.spec.name == name) return true;
+    if (w.layout.name == name) return true;
   return false;
 }
 
 std::vector<std::string> ScriptedToolkit::visibleWindows() const {
   std::vector<std::string> names;
   for (const Window& w : windows_)
-    if (w.visible) names.emplace_back(w.spec.name);
+    if (w.visible) names.emplace_back(w.layout.name);
   return names;
 }
 
@@ -114,28 +114,30 @@ toolkit::Status ScriptedToolkit::record(Call call) {
   return toolkit::Status::Ok();
 }
 
-toolkit::Status ScriptedToolkit::createWindow(const toolkit::WindowSpec& spec,
+toolkit::Status ScriptedToolkit::createWindow(const toolkit::WindowSpec& layout,
                                               toolkit::WindowEvents& events,
                                               toolkit::WindowId& out) {
-  const toolkit::Status status = record(
-      {.op = "createWindow", .window = std::string(spec.name), .text = std::u16string(spec.title)});
+  const toolkit::Status status = record({.op = "createWindow",
+                                         .window = std::string(layout.name),
+                                         .text = std::u16string(layout.title)});
   if (!status.ok) return status;
   out = static_cast<toolkit::WindowId>(windows_.size());
-  windows_.push_back({.spec = spec, .events = &events, .title = std::u16string(spec.title)});
+  windows_.push_back({.layout = layout, .events = &events, .title = std::u16string(layout.title)});
   return status;
 }
 
-toolkit::Status ScriptedToolkit::addButton(toolkit::WindowId id, const toolkit::ButtonSpec& spec) {
+toolkit::Status ScriptedToolkit::addButton(toolkit::WindowId id,
+                                           const toolkit::ButtonSpec& layout) {
   const toolkit::Status status =
-      record({.op = "addButton", .window = nameOf(id), .text = std::u16string(spec.caption)});
-  if (status.ok) windows_[id].texts.emplace_back(spec.caption);
+      record({.op = "addButton", .window = nameOf(id), .text = std::u16string(layout.caption)});
+  if (status.ok) windows_[id].texts.emplace_back(layout.caption);
   return status;
 }
 
-toolkit::Status ScriptedToolkit::addLabel(toolkit::WindowId id, const toolkit::LabelSpec& spec) {
+toolkit::Status ScriptedToolkit::addLabel(toolkit::WindowId id, const toolkit::LabelSpec& layout) {
   const toolkit::Status status =
-      record({.op = "addLabel", .window = nameOf(id), .text = std::u16string(spec.text)});
-  if (status.ok) windows_[id].texts.emplace_back(spec.text);
+      record({.op = "addLabel", .window = nameOf(id), .text = std::u16string(layout.text)});
+  if (status.ok) windows_[id].texts.emplace_back(layout.text);
   return status;
 }
 
@@ -157,7 +159,7 @@ toolkit::Status ScriptedToolkit::show(toolkit::WindowId id, toolkit::Placement p
   if (!status.ok) return status;
   Window& w = windows_[id];
   if (placement == toolkit::Placement::Centred) {
-    const int width = w.spec.clientWidth / 15, height = w.spec.clientHeight / 15;
+    const int width = w.layout.clientWidth / 15, height = w.layout.clientHeight / 15;
     w.x = (kScreenWidth - width) / 2;
     w.y = (kScreenHeight - height) / 2;
   }
@@ -191,7 +193,7 @@ int ScriptedToolkit::messageBox(std::u16string_view text, std::u16string_view ti
   // Owned by the program's visible window, if there is one.
   std::string owner;
   for (const Window& w : windows_)
-    if (w.visible) owner = w.spec.name;
+    if (w.visible) owner = w.layout.name;
   Call box{.op = "box",
            .window = owner,
            .text = std::u16string(text),

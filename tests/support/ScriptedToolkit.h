@@ -27,7 +27,7 @@ struct Call {
 class ScriptedToolkit final : public toolkit::Toolkit {
  public:
   struct Window {
-    toolkit::WindowSpec spec{};
+    toolkit::WindowSpec layout{};
     toolkit::WindowEvents* events = nullptr;
     std::u16string title{};
     std::vector<std::u16string> texts{};  // per control: caption, label text, or empty
@@ -66,11 +66,11 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   std::optional<toolkit::Operation> fatalOperation() const { return fatal_; }
 
   // toolkit::Toolkit
-  toolkit::Status createWindow(const toolkit::WindowSpec& spec, toolkit::WindowEvents& events,
+  toolkit::Status createWindow(const toolkit::WindowSpec& layout, toolkit::WindowEvents& events,
                                toolkit::WindowId& out) override;
-  toolkit::Status addButton(toolkit::WindowId window, const toolkit::ButtonSpec& spec) override;
-  toolkit::Status addLabel(toolkit::WindowId window, const toolkit::LabelSpec& spec) override;
-  toolkit::Status addPicture(toolkit::WindowId window, const toolkit::PictureSpec& spec) override;
+  toolkit::Status addButton(toolkit::WindowId window, const toolkit::ButtonSpec& layout) override;
+  toolkit::Status addLabel(toolkit::WindowId window, const toolkit::LabelSpec& layout) override;
+  toolkit::Status addPicture(toolkit::WindowId window, const toolkit::PictureSpec& layout) override;
   toolkit::Status startTimer(toolkit::WindowId window, int intervalMs) override;
   toolkit::Status show(toolkit::WindowId window, toolkit::Placement placement) override;
   toolkit::Status hide(toolkit::WindowId window) override;
@@ -96,7 +96,7 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   void deliver(const std::function<void()>& event);
   Window& find(const std::string& name);
   std::string nameOf(toolkit::WindowId id) const {
-    return std::string(windows_.at(static_cast<std::size_t>(id)).spec.name);
+    return std::string(windows_.at(static_cast<std::size_t>(id)).layout.name);
   }
 
   std::vector<Window> windows_;
