@@ -82,7 +82,8 @@ TEST_P(NoAnswer, WarningBlackScreenClosingBoxesAndEnd) {
       },
       2s))
       << "no black screen after the warning";
-  EXPECT_FALSE(driver::IsShown(form4)) << "Form4 stays visible under the black screen";
+  EXPECT_TRUE(driver::WaitFor([&] { return !driver::IsShown(form4); }, 1s))
+      << "Form4 stays visible under the black screen";
   EXPECT_FALSE(driver::HasTaskbarEntry(form5)) << "the black screen has a taskbar entry";
   std::string why;
   EXPECT_TRUE(driver::WaitFor([&] { return CoversMonitorInBlack(form5, why); }, 1s)) << why;

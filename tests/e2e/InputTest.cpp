@@ -81,6 +81,8 @@ TEST_P(ActivationKey, ActivatesTheFocusedButton) {
   ASSERT_TRUE(driver::BringToFront(screen));
   EXPECT_EQ(driver::FocusOf(screen), driver::Child(screen, TextOf(c.form).focused));
   driver::PressKey(c.key);
+  ASSERT_TRUE(driver::WaitFor([&] { return !driver::IsShown(screen); }, 3s))
+      << TextOf(c.form).name << " did not go on";
   if (c.form == Form::Form4) {
     // Yes holds the focus: the next day's opening.
     ASSERT_NO_FATAL_FAILURE(show.PassOpening(false));

@@ -77,7 +77,8 @@ HWND Session::ExpectBox(const BoxText& expected, HWND owner, const char* shot) {
   const driver::BoxView view = driver::ReadBox(box);
   EXPECT_EQ(view.title, expected.title) << Utf8(view.title);
   EXPECT_EQ(view.text, expected.text) << Utf8(view.text);
-  EXPECT_EQ(driver::Name(view.icon), driver::Name(expected.icon)) << Utf8(expected.title);
+  EXPECT_EQ(std::string(driver::Name(view.icon)), driver::Name(expected.icon))
+      << Utf8(expected.title);
   EXPECT_EQ(view.owner, owner) << "owner of \"" << Utf8(expected.title) << "\"";
   if (shot) Screenshot(shot, box);
   return box;

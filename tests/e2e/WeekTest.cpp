@@ -142,6 +142,7 @@ TEST_P(DoubleClick, MovesOneScreenOnly) {
   HWND screen = show.ExpectScreen(form, 0);
   ASSERT_NE(screen, nullptr);
   driver::DoubleClick(driver::WindowRect(driver::Child(screen, driver::kCommand1)).centre());
+  ASSERT_TRUE(driver::WaitFor([&] { return !driver::IsShown(screen); }, 3s));
   ASSERT_NE(show.ExpectScreen(next, 0), nullptr);
   // Give a second click every chance to act; nothing further may happen.
   EXPECT_FALSE(driver::WaitFor(

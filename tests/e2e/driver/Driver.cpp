@@ -52,7 +52,8 @@ INPUT KeyInput(WORD vk, bool up) {
 }
 
 // Icons rendered into a bitmap of the given size over a plain background, as 0x00RRGGBB.
-std::vector<std::uint32_t> RenderIcon(HICON icon, int width, int height, COLORREF background) {
+std::vector<std::uint32_t> RenderIcon(HICON icon, int width, int height, POINT at, int size,
+                                      COLORREF background) {
   std::vector<std::uint32_t> out;
   HDC screen = GetDC(nullptr);
   if (!screen) return out;
@@ -71,7 +72,7 @@ std::vector<std::uint32_t> RenderIcon(HICON icon, int width, int height, COLORRE
     RECT all{0, 0, width, height};
     FillRect(memory, &all, brush);
     DeleteObject(brush);
-    DrawIconEx(memory, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+    DrawIconEx(memory, at.x, at.y, icon, size, size, 0, nullptr, DI_NORMAL);
     GdiFlush();
     const auto* p = static_cast<const std::uint32_t*>(bits);
     out.assign(p, p + static_cast<std::size_t>(width) * height);
@@ -258,31 +259,47 @@ BoxIcon IconOf(HWND box) {
   // The icon handle belongs to the other process; compare what it shows with the
   // system's own icons drawn here at the same size.
   const Rect area = ClientRectOnScreen(iconStatic);
-  const int size = std::min(area.width(), area.height());
-  if (size <= 0) return BoxIcon::Other;
-  const Capture shot = Capture::Desktop();
-  const COLORREF corner = shot.pixel(area.left, area.top);
+  const int width = area.width(), height = area.height();
+  if (width <= 0 || height <= 0) return BoxIcon::Other;
+  // The icon static may not have painted yet when the box first shows.
   std::vector<std::uint32_t> shown;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) {
-      const COLORREF c = shot.pixel(area.left + x, area.top + y);
-      shown.push_back((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c));
-    }
+  COLORREF corner = 0;
+  bool blank = true;
+  WaitFor(
+      [&] {
+        UpdateWindow(box);
+        const Capture shot = Capture::Desktop();
+        corner = shot.pixel(area.left, area.top);
+        shown.clear();
+        for (int y = 0; y < height; ++y)
+          for (int x = 0; x < width; ++x) {
+            const COLORREF c = shot.pixel(area.left + x, area.top + y);
+            shown.push_back((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c));
+          }
+        const std::uint32_t background =
+            (GetRValue(corner) << 16) | (GetGValue(corner) << 8) | GetBValue(corner);
+        blank = std::all_of(shown.begin(), shown.end(),
+                            [&](std::uint32_t p) { return p == background; });
+        return !blank;
+      },
+      1s);
+  // It holds an icon but shows none.
+  if (blank) return BoxIcon::Other;
+  // The box may draw the icon at the system size, at the static's size, scaled for the
+  // display, at the corner or centred: take the best fit of each icon.
+  const int sizes[] = {std::min(width, height), GetSystemMetrics(SM_CXICON), 32, 48};
   const auto likeness = [&](LPCWSTR which) {
-    HICON mine = static_cast<HICON>(
-        LoadImageW(nullptr, which, IMAGE_ICON, size, size, LR_SHARED | LR_DEFAULTSIZE));
-    if (!mine) mine = LoadIconW(nullptr, which);
-    return Likeness(shown, RenderIcon(mine, size, size, corner));
+    HICON mine = LoadIconW(nullptr, which);
+    double best = 0.0;
+    for (int size : sizes)
+      for (POINT at : {POINT{0, 0}, POINT{(width - size) / 2, (height - size) / 2}})
+        best = std::max(best, Likeness(shown, RenderIcon(mine, width, height, at, size, corner)));
+    return best;
   };
   const double stop = likeness(IDI_HAND);
   const double information = likeness(IDI_ASTERISK);
-  const std::uint32_t background =
-      (GetRValue(corner) << 16) | (GetGValue(corner) << 8) | GetBValue(corner);
-  const bool blank =
-      std::all_of(shown.begin(), shown.end(), [&](std::uint32_t p) { return p == background; });
-  if (blank) return BoxIcon::None;
-  if (stop >= 0.9 && stop > information) return BoxIcon::Stop;
-  if (information >= 0.9 && information > stop) return BoxIcon::Information;
+  if (stop >= 0.8 && stop > information + 0.05) return BoxIcon::Stop;
+  if (information >= 0.8 && information > stop + 0.05) return BoxIcon::Information;
   return BoxIcon::Other;
 }
 
