@@ -1,0 +1,427 @@
+"""Measures the program against the yardstick programs under Wine and prints one table.
+
+Run by bench/run inside a prepared Wine prefix on a private X server (WINEPREFIX and
+DISPLAY set, the prefix's desktop a Wine virtual desktop, its wineserver running). The
+probe (a Win32 program) starts and drives the programs and logs what it sees; this side
+follows that log and reads CPU time and memory of the processes from /proc.
+
+CPU time is the time the kernel accounts to every thread of a process
+(/proc/PID/task/TID/schedstat, in nanoseconds). Idle CPU counts the measured program,
+the wineserver, the X server and the Wine desktop process together: a title change
+costs in all of them.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+WINDOWS_OWN_DLLS = {
+    "advapi32.dll", "comctl32.dll", "comdlg32.dll", "dwmapi.dll", "gdi32.dll",
+    "kernel32.dll", "msvcrt.dll", "ntdll.dll", "ole32.dll", "oleaut32.dll", "shcore.dll",
+    "shell32.dll", "shlwapi.dll", "user32.dll", "uxtheme.dll", "version.dll",
+    "windowscodecs.dll", "winmm.dll",
+}
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+# ---------------------------------------------------------------------------------------
+# Processes of our prefix, as the host sees them.
+
+def read(path, binary=False):
+    try:
+        with open(path, "rb" if binary else "r") as f:
+            return f.read()
+    except OSError:
+        return b"" if binary else ""
+
+
+def prefix_of(pid):
+    for entry in read(f"/proc/{pid}/environ", True).split(b"\0"):
+        if entry.startswith(b"WINEPREFIX="):
+            return entry[len(b"WINEPREFIX="):].decode(errors="replace")
+    return None
+
+
+def processes():
+    for name in os.listdir("/proc"):
+        if name.isdigit():
+            yield int(name)
+
+
+def comm(pid):
+    return read(f"/proc/{pid}/comm").strip()
+
+
+def cmdline(pid):
+    return [a.decode(errors="replace") for a in read(f"/proc/{pid}/cmdline", True).split(b"\0") if a]
+
+
+def ours(pid, prefix):
+    return prefix_of(pid) == prefix
+
+
+def find_wineserver(prefix):
+    # The wineserver is started from a process of the prefix and keeps its environment.
+    for pid in processes():
+        if comm(pid).startswith("wineserver") and ours(pid, prefix):
+            return pid
+    return None
+
+
+def find_desktop(prefix):
+    for pid in processes():
+        args = cmdline(pid)
+        if comm(pid) == "explorer.exe" and ours(pid, prefix) and any("/desktop" in a for a in args):
+            return pid
+    return None
+
+
+def find_program(prefix, exe_name, not_in=()):
+    """The newest process of the prefix started from an executable named exe_name."""
+    found = []
+    for pid in processes():
+        if pid in not_in:
+            continue
+        args = cmdline(pid)
+        if not args:
+            continue
+        first = args[0].replace("\\", "/").rsplit("/", 1)[-1].lower()
+        if first == exe_name.lower() and ours(pid, prefix):
+            found.append(pid)
+    return max(found) if found else None
+
+
+def cpu_ns(pid):
+    """CPU time of all live threads of pid, in nanoseconds."""
+    total = 0
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return 0
+    for tid in tasks:
+        fields = read(f"/proc/{pid}/task/{tid}/schedstat").split()
+        if fields:
+            total += int(fields[0])
+    return total
+
+
+def memory_kib(pid, field):
+    for line in read(f"/proc/{pid}/status").splitlines():
+        if line.startswith(field + ":"):
+            return int(line.split()[1])
+    return 0
+
+
+# ---------------------------------------------------------------------------------------
+# The probe and its log.
+
+class ProbeRun:
+    def __init__(self, bench, log_name, *arguments):
+        self.log = os.path.join(bench.work, log_name)
+        if os.path.exists(self.log):
+            os.remove(self.log)
+        self.bench = bench
+        command = ["wine", bench.probe, windows_path(self.log), *arguments]
+        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.offset = 0
+        self.pending = ""
+
+    def lines(self, timeout):
+        """Yields log lines as they come; raises on timeout or on an error line."""
+        deadline = time.monotonic() + timeout
+        while True:
+            chunk = ""
+            try:
+                with open(self.log, "r") as f:
+                    f.seek(self.offset)
+                    chunk = f.read()
+                    self.offset = f.tell()
+            except OSError:
+                pass
+            if chunk:
+                self.pending += chunk
+                while "\n" in self.pending:
+                    line, self.pending = self.pending.split("\n", 1)
+                    if line.startswith("error"):
+                        raise RuntimeError(f"probe: {line}")
+                    yield line
+                    deadline = time.monotonic() + timeout
+            elif self.process.poll() is not None:
+                return
+            elif time.monotonic() > deadline:
+                raise RuntimeError(f"probe: nothing new in {self.log} for {timeout} s")
+            else:
+                time.sleep(0.0005)
+
+    def wait_for(self, word, timeout):
+        for line in self.lines(timeout):
+            if line.split()[0] == word:
+                return line
+        raise RuntimeError(f"probe ended before '{word}' (see {self.log})")
+
+    def finish(self, timeout=120):
+        try:
+            self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise RuntimeError("probe did not finish")
+
+
+class Bench:
+    def __init__(self, options):
+        self.options = options
+        self.prefix = os.environ["WINEPREFIX"]
+        self.work = options.work
+        os.makedirs(self.work, exist_ok=True)
+        self.probe = os.path.join(options.bench_dir, "bench_probe.exe")
+        self.box = os.path.join(options.bench_dir, "baseline_box.exe")
+        self.window = os.path.join(options.bench_dir, "baseline_window.exe")
+        self.window_tick = os.path.join(options.bench_dir, "baseline_window_tick.exe")
+        self.program = options.program
+        self.xserver = options.xvfb_pid
+        self.wineserver = None
+        self.desktop = None
+
+    def side_pids(self):
+        """The processes that work for every program of the prefix: found once the first
+        program has run, as the desktop starts with it."""
+        if not self.wineserver or not self.desktop:
+            self.wineserver = find_wineserver(self.prefix)
+            self.desktop = find_desktop(self.prefix)
+            if not self.wineserver or not self.desktop:
+                raise RuntimeError("no wineserver or Wine desktop of the prefix is running")
+        return {"wineserver": self.wineserver, "X server": self.xserver, "desktop": self.desktop}
+
+    # Start-up: process start to first box visible, measured by the probe itself.
+    def startup(self):
+        run = ProbeRun(self, "startup.log", "startup", str(self.options.runs),
+                       windows_path(self.box), windows_path(self.program))
+        times = {"baseline": [], "program": []}
+        for line in run.lines(60):
+            word, *rest = line.split()
+            if word == "startup":
+                times[rest[0]].append(float(rest[1]))
+        run.finish()
+        return times
+
+    # Idle CPU over a window of seconds while a screen is shown, with memory as it stands.
+    def idle(self, exe, state):
+        settle, window = 1.0, float(self.options.idle_seconds)
+        hold = int(settle + window + 2)
+        before = set(processes())
+        run = ProbeRun(self, f"idle-{os.path.basename(exe)}-{state}.log", "hold",
+                       windows_path(exe), state, str(hold))
+        run.wait_for("ready", 120)
+        pid = find_program(self.prefix, os.path.basename(exe), before)
+        if not pid:
+            raise RuntimeError(f"cannot find the process of {exe}")
+        pids = {"program": pid, **self.side_pids()}
+        time.sleep(settle)
+        start = {name: cpu_ns(p) for name, p in pids.items()}
+        began = time.monotonic()
+        time.sleep(window)
+        end = {name: cpu_ns(p) for name, p in pids.items()}
+        elapsed = time.monotonic() - began
+        peak = memory_kib(pid, "VmHWM")
+        run.wait_for("done", hold + 30)
+        run.finish()
+        parts = {name: (end[name] - start[name]) / 1e6 for name in pids}
+        return {"parts_ms": parts, "total_ms": sum(parts.values()), "seconds": elapsed,
+                "peak_kib": peak}
+
+    # Show days played back to back: CPU and memory at each arrival on the greeting screen.
+    def days(self, count):
+        before = set(processes())
+        run = ProbeRun(self, "days.log", "days", windows_path(self.program), str(count), "2")
+        line = run.wait_for("started", 120)
+        pid = None
+        samples = {}
+        for line in run.lines(60):
+            word, *rest = line.split()
+            if pid is None:
+                pid = find_program(self.prefix, os.path.basename(self.program), before)
+                if not pid:
+                    raise RuntimeError("cannot find the program's process")
+            if word == "day":
+                pids = {"program": pid, **self.side_pids()}
+                samples[int(rest[0])] = {
+                    "wall_ms": float(rest[1]),
+                    "cpu_ms": {name: cpu_ns(p) / 1e6 for name, p in pids.items()},
+                    "rss_kib": memory_kib(pid, "VmRSS"),
+                    "peak_kib": memory_kib(pid, "VmHWM"),
+                }
+            elif word == "exit":
+                samples["exit"] = int(rest[0])
+        run.finish()
+        return samples
+
+
+# ---------------------------------------------------------------------------------------
+# Size and imports of an executable.
+
+def imports(path):
+    import pefile  # Debian's python3-pefile
+
+    pe = pefile.PE(path, fast_load=True)
+    pe.parse_data_directories(directories=[
+        pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_IMPORT"],
+        pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT"],
+    ])
+    names = [e.dll.decode() for e in getattr(pe, "DIRECTORY_ENTRY_IMPORT", [])]
+    names += [e.dll.decode() for e in getattr(pe, "DIRECTORY_ENTRY_DELAY_IMPORT", [])]
+    return sorted(names, key=str.lower)
+
+
+def windows_own(name):
+    lower = name.lower()
+    return lower in WINDOWS_OWN_DLLS or lower.startswith("api-ms-win-")
+
+
+# ---------------------------------------------------------------------------------------
+# The table.
+
+def fmt(value, digits=1):
+    if value is None:
+        return "–"
+    return f"{value:.{digits}f}"
+
+
+def ratio(program, baseline):
+    if program is None or baseline is None or baseline <= 0:
+        return None
+    return program / baseline
+
+
+def met(flag):
+    return "met" if flag else "**not met**"
+
+
+def per_day(samples, first, last, key):
+    values = []
+    for day in range(first, last + 1):
+        if day in samples and day + 1 in samples:
+            values.append(key(samples[day + 1]) - key(samples[day]))
+    return statistics.mean(values) if values else None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--bench-dir", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--xvfb-pid", type=int, required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--runs", type=int, default=11)
+    parser.add_argument("--idle-seconds", type=int, default=10)
+    parser.add_argument("--days", type=int, default=600)
+    parser.add_argument("--command", default="bench/run")
+    options = parser.parse_args()
+
+    bench = Bench(options)
+    rows = []
+    details = []
+
+    # Size and imports first: they need no Wine.
+    size_program = os.path.getsize(options.program)
+    size_baseline = os.path.getsize(bench.window)
+    dlls_program = imports(options.program)
+    dlls_baseline = imports(bench.window)
+    foreign = [d for d in dlls_program if not windows_own(d)]
+
+    print("start-up ...", file=sys.stderr)
+    times = bench.startup()
+    start_base = statistics.median(times["baseline"]) if times["baseline"] else None
+    start_prog = statistics.median(times["program"]) if times["program"] else None
+    start_ratio = ratio(start_prog, start_base)
+    details.append("Start-up runs (ms), baseline: " + ", ".join(fmt(t) for t in times["baseline"]))
+    details.append("Start-up runs (ms), program: " + ", ".join(fmt(t) for t in times["program"]))
+
+    print("idle ...", file=sys.stderr)
+    idle_base = bench.idle(bench.window, "window")
+    idle_tick = bench.idle(bench.window_tick, "window")
+    idle_f1 = bench.idle(options.program, "form1")
+    idle_f4 = bench.idle(options.program, "form4")
+    for name, result in (("idle window", idle_base), ("idle window + one 1 ms timer", idle_tick),
+                         ("Form1 shown", idle_f1), ("Form4 shown", idle_f4)):
+        parts = ", ".join(f"{k} {fmt(v, 2)}" for k, v in result["parts_ms"].items())
+        details.append(f"CPU ms in {fmt(result['seconds'], 2)} s, {name}: {parts}")
+
+    print(f"{options.days} show days ...", file=sys.stderr)
+    samples = bench.days(options.days)
+    week_peak = samples[7]["peak_kib"] if 7 in samples else None
+    last = options.days + 1
+    late_first = max(1, last - 6)
+    prog_cpu = lambda s: s["cpu_ms"]["program"]
+    all_cpu = lambda s: sum(s["cpu_ms"].values())
+    rss = lambda s: s["rss_kib"]
+    wall = lambda s: s["wall_ms"]
+    early = (1, 6)
+    late = (late_first, last - 1)
+    cpu_early, cpu_late = per_day(samples, *early, prog_cpu), per_day(samples, *late, prog_cpu)
+    all_early, all_late = per_day(samples, *early, all_cpu), per_day(samples, *late, all_cpu)
+    mem_early, mem_late = per_day(samples, *early, rss), per_day(samples, *late, rss)
+    wall_early, wall_late = per_day(samples, *early, wall), per_day(samples, *late, wall)
+    details.append(f"Show days: {options.days} played, exit code after the no path: {samples.get('exit')}")
+    details.append(f"Wall time per show day (ms): days {early[0]}–{early[1]} {fmt(wall_early)}, "
+                   f"days {late[0]}–{late[1]} {fmt(wall_late)}")
+    details.append(f"CPU per show day, all four processes (ms): days {early[0]}–{early[1]} "
+                   f"{fmt(all_early)}, days {late[0]}–{late[1]} {fmt(all_late)}")
+    if last in samples and 7 in samples:
+        details.append(f"Resident memory of the program: day 7 {samples[7]['rss_kib']} KiB, "
+                       f"day {last} {samples[last]['rss_kib']} KiB; peak {samples[last]['peak_kib']} KiB")
+
+    core_pct = lambda r: 100.0 * r["total_ms"] / (r["seconds"] * 1000.0)
+    rows.append(("Start-up, process start to first box (ms, median of "
+                 f"{len(times['program'])})", fmt(start_base), fmt(start_prog),
+                 fmt(start_ratio, 2), "≤ 1.2×", met(start_ratio is not None and start_ratio <= 1.2)))
+    rows.append(("Idle CPU in 10 s, one 1 ms timer on the baseline window (ms, for reference)",
+                 fmt(idle_base["total_ms"]), fmt(idle_tick["total_ms"]),
+                 fmt(ratio(idle_tick["total_ms"], idle_base["total_ms"]), 2), "–", "–"))
+    for name, result in (("Form1", idle_f1), ("Form4", idle_f4)):
+        r = ratio(result["total_ms"], idle_base["total_ms"])
+        rows.append((f"Idle CPU in 10 s, {name} shown (ms, program + wineserver + X + desktop)",
+                     fmt(idle_base["total_ms"]), fmt(result["total_ms"]), fmt(r, 2), "≤ 1.5×",
+                     met(r is not None and r <= 1.5)))
+        rows.append((f"Idle CPU, {name} shown (% of one core)", fmt(core_pct(idle_base), 2),
+                     fmt(core_pct(result), 2), "–", "< 1 %", met(core_pct(result) < 1.0)))
+    r = ratio(week_peak, idle_base["peak_kib"])
+    rows.append(("Peak resident memory over a week (KiB)", str(idle_base["peak_kib"]),
+                 str(week_peak), fmt(r, 2), "≤ 1.2×", met(r is not None and r <= 1.2)))
+    rows.append(("Size of ponyara.exe (KiB)", fmt(size_baseline / 1024), fmt(size_program / 1024),
+                 fmt(size_program / size_baseline, 2), "< 256 KiB", met(size_program < 256 * 1024)))
+    rows.append(("DLL imports", " ".join(dlls_baseline), " ".join(dlls_program), "–",
+                 "Windows' own only", met(not foreign)))
+    r = ratio(cpu_late, cpu_early)
+    rows.append((f"CPU per show day, program (ms): days {early[0]}–{early[1]} vs {late[0]}–{late[1]}",
+                 fmt(cpu_early), fmt(cpu_late), fmt(r, 2), "no growth (≤ 1.2×)",
+                 met(r is not None and r <= 1.2)))
+    rows.append((f"Resident memory growth per show day (KiB): days {early[0]}–{early[1]} vs "
+                 f"{late[0]}–{late[1]}", fmt(mem_early), fmt(mem_late), "–",
+                 "no growth (≤ 4 KiB/day late)", met(mem_late is not None and mem_late <= 4)))
+
+    header = ("Figure", "Baseline", "Program", "Ratio", "Target", "Met")
+    table = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
+    table += ["| " + " | ".join(row) + " |" for row in rows]
+    report = ["# Benchmarks", "",
+              f"Command: `{options.command}` ({time.strftime('%Y-%m-%d %H:%M')}, Wine "
+              f"{subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()},"
+              f" virtual desktop on Xvfb)", "", *table, "", "Details:", ""]
+    report += [f"- {d}" for d in details]
+    text = "\n".join(report) + "\n"
+    print(text)
+    with open(options.out, "w") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except RuntimeError as error:
+        print(f"bench: {error}", file=sys.stderr)
+        sys.exit(1)

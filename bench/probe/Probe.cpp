@@ -1,0 +1,224 @@
+// Drives a program under measurement and writes what it sees, one line per event, to a
+// log file that the measuring side on the host follows:
+//
+//   bench_probe LOG startup RUNS BASELINE PROGRAM
+//       Starts BASELINE and PROGRAM in turn, RUNS times each after one warm-up of each,
+//       and logs "startup baseline|program MS": process start to first box visible.
+//   bench_probe LOG hold EXE STATE SECONDS
+//       Starts EXE, brings it to STATE (window: a window of it is shown; form1 / form4:
+//       that screen of the show is shown), logs "ready PID", keeps it there for SECONDS,
+//       logs "done" and ends it.
+//   bench_probe LOG days EXE DAYS SECONDS
+//       Plays DAYS show days, logging "day N MS" each time the greeting screen is shown
+//       (N = 1 after the first opening), then "end", waits SECONDS, answers no and logs
+//       "exit CODE" once the program has ended.
+//
+// Any state not reached within its time bound is logged as "error WHAT" and the probe
+// exits with code 2.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "Driver.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr driver::Millis kStep = 15s;
+
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+class Log {
+ public:
+  explicit Log(const wchar_t* path)
+      : file_(CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  bool ok() const { return static_cast<bool>(file_); }
+
+  template <typename... Args>
+  void Line(const char* format, Args... args) {
+    char text[256];
+    const int length = std::snprintf(text, sizeof text - 1, format, args...);
+    if (length <= 0) return;
+    text[length] = '\n';
+    DWORD written = 0;
+    WriteFile(file_.get(), text, static_cast<DWORD>(length + 1), &written, nullptr);
+  }
+
+ private:
+  driver::Handle file_;
+};
+
+[[noreturn]] void Fail(Log& log, const char* what) {
+  log.Line("error %s", what);
+  ExitProcess(2);
+}
+
+driver::Program StartOrFail(Log& log, const std::wstring& exe) {
+  std::wstring error;
+  driver::StartOptions options;
+  options.exe = exe;
+  std::optional<driver::Program> program = driver::Program::Start(options, error);
+  if (!program) {
+    log.Line("error cannot start: %s", driver::Utf8(error).c_str());
+    ExitProcess(2);
+  }
+  return std::move(*program);
+}
+
+// The show as seen from outside, driven by clicks as a user would. Its four day screens
+// are learnt in order on the first day and stay the same windows on every later day.
+class Show {
+ public:
+  Show(Log& log, driver::Program& program) : log_(log), program_(program) {}
+
+  // The five opening boxes, then the greeting screen.
+  void Opening() {
+    for (int box = 0; box < 5; ++box) AnswerBox("opening box");
+    Arrive(0, "greeting screen");
+  }
+
+  // From the greeting screen to the question screen.
+  void ToQuestion() {
+    for (int screen = 0; screen < 3; ++screen) {
+      Press(screen, driver::kCommand1);
+      Arrive(screen + 1, "next screen");
+    }
+  }
+
+  void Yes() {
+    Press(3, driver::kCommand1);
+    if (!driver::WaitFor([this] { return !driver::IsShown(screens_[3]); }, kStep))
+      Fail(log_, "question screen stays after yes");
+    Opening();
+  }
+
+  // No: the warning, the black screen, the two closing boxes and the end.
+  DWORD No() {
+    Press(3, driver::kCommand2);
+    for (int box = 0; box < 3; ++box) AnswerBox("warning or closing box");
+    DWORD code = 0;
+    if (!program_.WaitForExit(kStep, code)) Fail(log_, "program runs on after the end");
+    return code;
+  }
+
+ private:
+  void AnswerBox(const char* what) {
+    HWND box = program_.WaitForBox(kStep);
+    if (!box) Fail(log_, what);
+    if (!program_.DismissBox(box, kStep)) Fail(log_, "box stays after OK");
+  }
+
+  void Press(int screen, int id) {
+    HWND button = driver::Child(screens_[screen], id);
+    if (!button) Fail(log_, "button missing");
+    driver::ClickWindow(button);
+  }
+
+  // Waits until screen `index` is the one visible screen with no box open; learns it on
+  // first sight.
+  void Arrive(int index, const char* what) {
+    HWND previous = index > 0 ? screens_[index - 1] : nullptr;
+    HWND& expected = screens_[index];
+    const bool ok = driver::WaitFor(
+        [&] {
+          HWND shown = program_.TheVisibleScreen();
+          if (!shown || shown == previous || !program_.Boxes().empty()) return false;
+          if (!expected) expected = shown;
+          return shown == expected;
+        },
+        kStep);
+    if (!ok) Fail(log_, what);
+  }
+
+  Log& log_;
+  driver::Program& program_;
+  HWND screens_[4] = {};
+};
+
+int Startup(Log& log, int runs, const std::wstring& baseline, const std::wstring& program) {
+  const std::wstring exes[2] = {baseline, program};
+  const char* labels[2] = {"baseline", "program"};
+  for (int run = -1; run < runs; ++run) {
+    for (int which = 0; which < 2; ++which) {
+      const double started = NowMs();
+      driver::Program started_program = StartOrFail(log, exes[which]);
+      if (!started_program.WaitForBox(30s)) Fail(log, "no first box");
+      const double elapsed = NowMs() - started;
+      if (run >= 0) log.Line("startup %s %.3f", labels[which], elapsed);
+      started_program.Kill();
+    }
+  }
+  return 0;
+}
+
+int Hold(Log& log, const std::wstring& exe, const std::wstring& state, int seconds) {
+  driver::Program program = StartOrFail(log, exe);
+  if (state == L"window") {
+    const bool shown = driver::WaitFor(
+        [&] {
+          for (HWND window : program.Windows())
+            if (driver::IsShown(window)) return true;
+          return false;
+        },
+        kStep);
+    if (!shown) Fail(log, "no window");
+  } else {
+    Show show(log, program);
+    show.Opening();
+    if (state == L"form4") show.ToQuestion();
+  }
+  log.Line("ready %lu", program.pid());
+  Sleep(static_cast<DWORD>(seconds) * 1000);
+  log.Line("done");
+  program.Kill();
+  return 0;
+}
+
+int Days(Log& log, const std::wstring& exe, int days, int seconds) {
+  const double started = NowMs();
+  driver::Program program = StartOrFail(log, exe);
+  log.Line("started %lu", program.pid());
+  Show show(log, program);
+  show.Opening();
+  log.Line("day 1 %.3f", NowMs() - started);
+  for (int day = 2; day <= days + 1; ++day) {
+    show.ToQuestion();
+    show.Yes();
+    log.Line("day %d %.3f", day, NowMs() - started);
+  }
+  log.Line("end");
+  Sleep(static_cast<DWORD>(seconds) * 1000);
+  show.ToQuestion();
+  log.Line("exit %lu", show.No());
+  return 0;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const int count = __argc;
+  wchar_t** arguments = __wargv;
+  if (!arguments || count < 3) return 3;
+  Log log(arguments[1]);
+  if (!log.ok()) return 3;
+  driver::BecomeDpiAware();
+  const std::wstring mode = arguments[2];
+  if (mode == L"startup" && count == 6)
+    return Startup(log, _wtoi(arguments[3]), arguments[4], arguments[5]);
+  if (mode == L"hold" && count == 6)
+    return Hold(log, arguments[3], arguments[4], _wtoi(arguments[5]));
+  if (mode == L"days" && count == 6)
+    return Days(log, arguments[3], _wtoi(arguments[4]), _wtoi(arguments[5]));
+  log.Line("error usage");
+  return 3;
+}
