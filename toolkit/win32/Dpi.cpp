@@ -49,7 +49,8 @@ struct DpiFunctions {
     getSystemMetricsForDpi = Lookup<GetSystemMetricsForDpiFn>(user32, "GetSystemMetricsForDpi");
     enableNonClientDpiScaling =
         Lookup<EnableNonClientDpiScalingFn>(user32, "EnableNonClientDpiScaling");
-    // Windows 8.1 has the monitor's DPI only in shcore, which Windows 7 lacks.
+    // Windows 8.1 has the monitor's DPI only in shcore, which Windows 7 lacks. The library
+    // stays loaded for the life of the process, like user32.
     if (!getDpiForWindow) {
       getDpiForMonitor =
           Lookup<GetDpiForMonitorFn>(LoadLibraryW(L"shcore.dll"), "GetDpiForMonitor");

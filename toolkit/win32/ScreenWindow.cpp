@@ -26,7 +26,7 @@ Status LastErrorStatus() { return Status::Failed(LastError()); }
 ScreenWindow::ScreenWindow(Win32Toolkit& toolkit, const WindowSpec& spec, WindowEvents& events)
     : toolkit_(toolkit), events_(events), spec_(spec) {}
 
-Status ScreenWindow::RegisterClass(HINSTANCE instance) {
+Status ScreenWindow::Register(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = &ScreenWindow::Proc;
@@ -44,10 +44,10 @@ DWORD ScreenWindow::style() const {
 }
 
 DWORD ScreenWindow::exStyle() const {
-  DWORD style = 0;
-  if (!spec_.taskbarEntry) style |= WS_EX_TOOLWINDOW;
-  if (spec_.maximized) style |= WS_EX_TOPMOST;
-  return style;
+  DWORD extended = 0;
+  if (!spec_.taskbarEntry) extended |= WS_EX_TOOLWINDOW;
+  if (spec_.maximized) extended |= WS_EX_TOPMOST;
+  return extended;
 }
 
 Status ScreenWindow::create() {
@@ -237,8 +237,8 @@ Status ScreenWindow::addControl(Control control, const wchar_t* className, DWORD
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), toolkit_.instance(), nullptr);
   if (!control.window) return LastErrorStatus();
   controls_.push_back(std::move(control));
-  placeInTabOrder(index);
-  Status status = Status::Ok();
+  Status status = placeInTabOrder(index);
+  if (!status.ok) return status;
   const HFONT font =
       controls_[index].kind == Kind::Picture ? nullptr : toolkit_.fontFor(dpi_, status);
   if (!status.ok) return status;
@@ -247,7 +247,7 @@ Status ScreenWindow::addControl(Control control, const wchar_t* className, DWORD
 
 // Tab order is z-order among the children: each control goes after the one with the next
 // lower tab index (the earlier control first on a tie); pictures take no part and go last.
-void ScreenWindow::placeInTabOrder(std::size_t index) {
+Status ScreenWindow::placeInTabOrder(std::size_t index) {
   const Control& placed = controls_[index];
   HWND after = HWND_BOTTOM;
   if (placed.kind != Kind::Picture) {
@@ -262,7 +262,9 @@ void ScreenWindow::placeInTabOrder(std::size_t index) {
     }
     if (best) after = best->window;
   }
-  SetWindowPos(placed.window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (!SetWindowPos(placed.window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE))
+    return LastErrorStatus();
+  return Status::Ok();
 }
 
 Status ScreenWindow::layout(UINT dpi) {
@@ -376,6 +378,8 @@ Status ScreenWindow::show(Placement placement) {
   }
   if (!IsWindowVisible(window)) return LastErrorStatus();
   shownBefore_ = true;
+  // Windows may refuse the foreground to a process the user is not working in; the window
+  // is shown all the same, so that is no failure.
   SetForegroundWindow(window);
   return Status::Ok();
 }

@@ -24,7 +24,8 @@ class ScreenWindow {
   ScreenWindow(const ScreenWindow&) = delete;
   ScreenWindow& operator=(const ScreenWindow&) = delete;
 
-  static Status RegisterClass(HINSTANCE instance);
+  // The window class of every screen.
+  static Status Register(HINSTANCE instance);
 
   Status create();
   Status addButton(const ButtonSpec& spec);
@@ -64,7 +65,7 @@ class ScreenWindow {
   void nextFocus(bool previous);
 
   Status addControl(Control control, const wchar_t* className, DWORD style);
-  void placeInTabOrder(std::size_t index);
+  Status placeInTabOrder(std::size_t index);
   Status layout(UINT dpi);
   Status layoutControl(Control& control, HFONT font, UINT dpi);
   Status preparePictures(UINT dpi);

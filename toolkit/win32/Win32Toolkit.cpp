@@ -57,13 +57,13 @@ void Win32Toolkit::start() {
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES;
-  InitCommonControlsEx(&controls);
+  if (!InitCommonControlsEx(&controls)) fatal(Operation::BuildWindow, Status::Failed(LastError()));
 
   // The imaging component that decodes the pictures is a COM server.
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   if (FAILED(com)) fatal(Operation::BuildWindow, Status::Failed(static_cast<std::uint32_t>(com)));
 
-  Status status = ScreenWindow::RegisterClass(instance_);
+  Status status = ScreenWindow::Register(instance_);
   if (status.ok) {
     WNDCLASSEXW clock{};
     clock.cbSize = sizeof clock;
