@@ -37,12 +37,14 @@ inline void DestroyWindowHandle(HWND window) { DestroyWindow(window); }
 inline void DeleteGdiObject(HGDIOBJ object) { DeleteObject(object); }
 inline void DestroyIconHandle(HICON icon) { DestroyIcon(icon); }
 inline void DeleteDcHandle(HDC dc) { DeleteDC(dc); }
+inline void FreeLibraryHandle(HMODULE module) { FreeLibrary(module); }
 
 using UniqueWindow = Unique<HWND, &DestroyWindowHandle>;
 using UniqueFont = Unique<HFONT, &DeleteGdiObject>;
 using UniqueBitmap = Unique<HBITMAP, &DeleteGdiObject>;
 using UniqueIcon = Unique<HICON, &DestroyIconHandle>;
 using UniqueMemoryDc = Unique<HDC, &DeleteDcHandle>;
+using UniqueModule = Unique<HMODULE, &FreeLibraryHandle>;
 
 // A window's device context, from GetDC to ReleaseDC.
 class WindowDc {

@@ -24,7 +24,43 @@ Status FromResult(HRESULT result) {
   return SUCCEEDED(result) ? Status::Ok() : Status::Failed(static_cast<std::uint32_t>(result));
 }
 
+template <class Function>
+Function Lookup(HMODULE module, const char* name) {
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wcast-function-type"
+#endif
+  return reinterpret_cast<Function>(GetProcAddress(module, name));
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+}
+
 }  // namespace
+
+PictureLibrary::~PictureLibrary() {
+  scaled_.clear();
+  if (comStarted_) {
+    using CoUninitializeFn = void(WINAPI*)();
+    if (const auto uninitialize = Lookup<CoUninitializeFn>(ole32_.get(), "CoUninitialize"))
+      uninitialize();
+  }
+}
+
+HRESULT PictureLibrary::startCom() {
+  if (comStarted_) return S_OK;
+  ole32_.reset(LoadLibraryW(L"ole32.dll"));
+  if (!ole32_) return LastErrorResult();
+  using CoInitializeExFn = HRESULT(WINAPI*)(LPVOID, DWORD);
+  const auto initialize = Lookup<CoInitializeExFn>(ole32_.get(), "CoInitializeEx");
+  coCreateInstance_ = Lookup<decltype(coCreateInstance_)>(ole32_.get(), "CoCreateInstance");
+  if (!initialize || !coCreateInstance_) return LastErrorResult();
+  // The imaging component is a COM server; this thread is the program's one apartment.
+  const HRESULT result = initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  if (FAILED(result)) return result;
+  comStarted_ = true;
+  return S_OK;
+}
 
 Pixels ScaleNearest(const Pixels& source, int width, int height) {
   Pixels scaled;
@@ -58,10 +94,12 @@ HRESULT PictureLibrary::decode(Picture picture, Pixels& out) {
   void* bytes = loaded ? LockResource(loaded) : nullptr;
   if (!bytes || size == 0) return LastErrorResult();
 
+  HRESULT result = startCom();
+  if (FAILED(result)) return result;
   // The original factory class, which Windows 7 has too.
   ComPtr<IWICImagingFactory> factory;
-  HRESULT result = CoCreateInstance(CLSID_WICImagingFactory1, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IWICImagingFactory, factory.putVoid());
+  result = coCreateInstance_(CLSID_WICImagingFactory1, nullptr, CLSCTX_INPROC_SERVER,
+                             IID_IWICImagingFactory, factory.putVoid());
   if (FAILED(result)) return result;
   ComPtr<IWICStream> stream;
   if (FAILED(result = factory->CreateStream(stream.put()))) return result;

@@ -3,6 +3,7 @@
 // enlarged nearest-neighbour (they are pixel art) so that they keep their crisp pixels.
 #pragma once
 
+#include <unknwn.h>
 #include <windows.h>
 
 #include <array>
@@ -34,6 +35,9 @@ struct PreparedPicture {
 class PictureLibrary {
  public:
   explicit PictureLibrary(HINSTANCE instance) : instance_(instance) {}
+  ~PictureLibrary();
+  PictureLibrary(const PictureLibrary&) = delete;
+  PictureLibrary& operator=(const PictureLibrary&) = delete;
 
   // Whether the executable carries the picture; decoding waits until it is first drawn.
   Status check(Picture picture) const;
@@ -51,9 +55,15 @@ class PictureLibrary {
     UniqueBitmap bitmap;
   };
 
+  HRESULT startCom();
   HRESULT decode(Picture picture, Pixels& out);
 
   HINSTANCE instance_;
+  // COM, from ole32 loaded with the first decoding: the opening boxes, which come first,
+  // need none of it, and the program starts as quickly as a bare message box.
+  UniqueModule ole32_;
+  bool comStarted_ = false;
+  HRESULT(WINAPI* coCreateInstance_)(REFCLSID, IUnknown*, DWORD, REFIID, void**) = nullptr;
   std::array<Pixels, 2> decoded_{};
   std::array<bool, 2> isDecoded_{};
   std::vector<Scaled> scaled_;

@@ -198,8 +198,8 @@ bool ScreenWindow::onDrawItem(const DRAWITEMSTRUCT& item) {
   blend.BlendOp = AC_SRC_OVER;
   blend.SourceConstantAlpha = 255;
   blend.AlphaFormat = AC_SRC_ALPHA;
-  AlphaBlend(item.hDC, item.rcItem.left, item.rcItem.top, picture.width, picture.height,
-             memory.get(), 0, 0, picture.width, picture.height, blend);
+  GdiAlphaBlend(item.hDC, item.rcItem.left, item.rcItem.top, picture.width, picture.height,
+                memory.get(), 0, 0, picture.width, picture.height, blend);
   return true;
 }
 

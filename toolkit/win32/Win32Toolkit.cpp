@@ -1,7 +1,6 @@
 #include "toolkit/win32/Win32Toolkit.h"
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <string>
 
@@ -58,10 +57,6 @@ void Win32Toolkit::start() {
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES;
   if (!InitCommonControlsEx(&controls)) fatal(Operation::BuildWindow, Status::Failed(LastError()));
-
-  // The imaging component that decodes the pictures is a COM server.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  if (FAILED(com)) fatal(Operation::BuildWindow, Status::Failed(static_cast<std::uint32_t>(com)));
 
   Status status = ScreenWindow::Register(instance_);
   if (status.ok) {
