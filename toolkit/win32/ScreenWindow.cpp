@@ -378,6 +378,7 @@ Status ScreenWindow::show(Placement placement) {
   }
   if (!IsWindowVisible(window)) return LastErrorStatus();
   shownBefore_ = true;
+  shownAt_ = GetTickCount();
   // Windows may refuse the foreground to a process the user is not working in; the window
   // is shown all the same, so that is no failure.
   SetForegroundWindow(window);

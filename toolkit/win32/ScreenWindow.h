@@ -38,6 +38,10 @@ class ScreenWindow {
   Status setLabelText(ControlId label, std::u16string_view text);
 
   HWND handle() const { return window_.get(); }
+  // Whether the window was shown after `messageTime` (a message's GetMessageTime).
+  bool shownAfter(DWORD messageTime) const {
+    return shownBefore_ && static_cast<LONG>(messageTime - shownAt_) < 0;
+  }
   void destroy() { window_.reset(); }
   // One tick of the window's timer.
   void tick();
@@ -82,6 +86,7 @@ class ScreenWindow {
   UINT dpi_ = 96;
   HWND focus_ = nullptr;  // the child that had the focus when the window was last active
   bool shownBefore_ = false;
+  DWORD shownAt_ = 0;    // GetTickCount of the latest show
   UniqueWindow window_;  // last: destroyed first, while the members above still exist
 };
 

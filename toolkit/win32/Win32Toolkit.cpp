@@ -75,15 +75,16 @@ ScreenWindow* Win32Toolkit::find(WindowId window) const {
   return windows_[static_cast<std::size_t>(window)].get();
 }
 
-bool Win32Toolkit::isScreen(HWND window) const {
+ScreenWindow* Win32Toolkit::screenOf(HWND window) const {
+  if (!window) return nullptr;
   for (const auto& screen : windows_)
-    if (screen->handle() == window) return true;
-  return false;
+    if (screen->handle() == window) return screen.get();
+  return nullptr;
 }
 
 HWND Win32Toolkit::visibleScreen(HWND except) const {
   const HWND active = GetActiveWindow();
-  if (active != except && isScreen(active) && IsWindowVisible(active)) return active;
+  if (active != except && screenOf(active) && IsWindowVisible(active)) return active;
   for (const auto& screen : windows_) {
     const HWND window = screen->handle();
     if (window && window != except && IsWindowVisible(window)) return window;
@@ -201,9 +202,18 @@ void Win32Toolkit::run() {
   for (;;) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) return;
-    // The dialog manager gives the screens Tab, Space and Enter on their buttons.
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root && isScreen(root) && IsDialogMessageW(root, &message)) continue;
+    if (const ScreenWindow* screen = screenOf(root)) {
+      // A press made before the screen was shown was meant for what was there then (the
+      // second click of a quick double click on the screen before): it reaches no button
+      // of this one. Windows itself sends a press to the window under the pointer when it
+      // is made; Wine decides only when it is read.
+      if ((message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK) &&
+          screen->shownAfter(message.time))
+        continue;
+      // The dialog manager gives the screens Tab, Space and Enter on their buttons.
+      if (IsDialogMessageW(root, &message)) continue;
+    }
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

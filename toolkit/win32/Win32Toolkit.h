@@ -75,7 +75,7 @@ class Win32Toolkit final : public Toolkit {
   static LRESULT CALLBACK ClockProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void onClockTick();
   ScreenWindow* find(WindowId window) const;
-  bool isScreen(HWND window) const;
+  ScreenWindow* screenOf(HWND window) const;
   void stopEverything();
 
   HINSTANCE instance_;
