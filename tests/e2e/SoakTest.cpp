@@ -48,6 +48,9 @@ TEST(Soak, SixHundredYesAnswersKeepTitlesAndUseNoMore) {
   }
   EXPECT_LE(atEnd.privateBytes, afterWeek.privateBytes + afterWeek.privateBytes / 20 + 512 * 1024)
       << "private memory grew";
+  // Wine reports no private bytes for a process; its working set stands in for them.
+  EXPECT_LE(atEnd.workingSet, afterWeek.workingSet + afterWeek.workingSet / 20 + 1024 * 1024)
+      << "working set grew";
   EXPECT_LE(atEnd.gdiObjects, afterWeek.gdiObjects + 4) << "GDI objects grew";
   EXPECT_LE(atEnd.userObjects, afterWeek.userObjects + 4) << "USER objects grew";
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
