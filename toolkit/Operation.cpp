@@ -4,6 +4,8 @@ namespace toolkit {
 
 std::u16string_view OperationName(Operation operation) {
   switch (operation) {
+    case Operation::StartUp:
+      return u"起動";
     case Operation::BuildWindow:
       return u"ウィンドウの作成";
     case Operation::BuildControl:

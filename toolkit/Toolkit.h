@@ -60,6 +60,7 @@ struct Status {
 
 // The operations whose failure ends the program with a report.
 enum class Operation {
+  StartUp,
   BuildWindow,
   BuildControl,
   StartTimer,

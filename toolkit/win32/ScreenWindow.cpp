@@ -23,8 +23,8 @@ Status LastErrorStatus() { return Status::Failed(LastError()); }
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(Win32Toolkit& toolkit, const WindowSpec& spec, WindowEvents& events)
-    : toolkit_(toolkit), events_(events), spec_(spec) {}
+ScreenWindow::ScreenWindow(Win32Toolkit& toolkit, const WindowSpec& layout, WindowEvents& events)
+    : toolkit_(toolkit), events_(events), layout_(layout) {}
 
 Status ScreenWindow::Register(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
@@ -39,19 +39,19 @@ Status ScreenWindow::Register(HINSTANCE instance) {
 }
 
 DWORD ScreenWindow::style() const {
-  const DWORD frame = spec_.border == Border::FixedSingle ? WS_CAPTION | WS_SYSMENU : WS_POPUP;
+  const DWORD frame = layout_.border == Border::FixedSingle ? WS_CAPTION | WS_SYSMENU : WS_POPUP;
   return frame | WS_CLIPCHILDREN;
 }
 
 DWORD ScreenWindow::exStyle() const {
   DWORD extended = 0;
-  if (!spec_.taskbarEntry) extended |= WS_EX_TOOLWINDOW;
-  if (spec_.maximized) extended |= WS_EX_TOPMOST;
+  if (!layout_.taskbarEntry) extended |= WS_EX_TOOLWINDOW;
+  if (layout_.maximized) extended |= WS_EX_TOPMOST;
   return extended;
 }
 
 Status ScreenWindow::create() {
-  title_.assign(spec_.title);
+  title_.assign(layout_.title);
   // Made on the primary monitor, where its first showing centres it.
   const HWND window = CreateWindowExW(exStyle(), kScreenClass, Wide(title_), style(), 0, 0, 0, 0,
                                       nullptr, nullptr, toolkit_.instance(), this);
@@ -103,7 +103,7 @@ LRESULT ScreenWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
       break;
     case WM_ERASEBKGND:
-      if (spec_.blackBackground) {
+      if (layout_.blackBackground) {
         onEraseBackground(reinterpret_cast<HDC>(wParam));
         return 1;
       }
@@ -167,7 +167,7 @@ void ScreenWindow::nextFocus(bool previous) {
 
 void ScreenWindow::onDpiChanged(UINT dpi) {
   if (dpi == 0) return;
-  if (spec_.maximized) {
+  if (layout_.maximized) {
     // Still the whole monitor it is on.
     const Status status = coverMonitor(window_.get());
     if (!status.ok) toolkit_.fatal(Operation::Show, status);
@@ -209,23 +209,25 @@ void ScreenWindow::onEraseBackground(HDC dc) {
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
-Status ScreenWindow::addButton(const ButtonSpec& spec) {
-  Control control{Kind::Button, nullptr,       spec.left, spec.top,  spec.width,
-                  spec.height,  spec.tabIndex, false,     Picture{}, std::u16string(spec.caption)};
+Status ScreenWindow::addButton(const ButtonSpec& layout) {
+  Control control{
+      Kind::Button,  nullptr,         layout.left, layout.top, layout.width,
+      layout.height, layout.tabIndex, false,       Picture{},  std::u16string(layout.caption)};
   return addControl(std::move(control), L"Button", BS_PUSHBUTTON | WS_TABSTOP);
 }
 
-Status ScreenWindow::addLabel(const LabelSpec& spec) {
-  Control control{Kind::Label, nullptr,       spec.left,     spec.top,  spec.width,
-                  spec.height, spec.tabIndex, spec.autoSize, Picture{}, std::u16string(spec.text)};
+Status ScreenWindow::addLabel(const LabelSpec& layout) {
+  Control control{
+      Kind::Label,   nullptr,         layout.left,     layout.top, layout.width,
+      layout.height, layout.tabIndex, layout.autoSize, Picture{},  std::u16string(layout.text)};
   return addControl(std::move(control), L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX);
 }
 
-Status ScreenWindow::addPicture(const PictureSpec& spec) {
-  const Status status = toolkit_.pictures().check(spec.picture);
+Status ScreenWindow::addPicture(const PictureSpec& layout) {
+  const Status status = toolkit_.pictures().check(layout.picture);
   if (!status.ok) return status;
-  Control control{Kind::Picture, nullptr, spec.left, spec.top,     spec.width,
-                  spec.height,   0,       false,     spec.picture, {}};
+  Control control{Kind::Picture, nullptr, layout.left, layout.top,     layout.width,
+                  layout.height, 0,       false,       layout.picture, {}};
   return addControl(std::move(control), L"Static", SS_OWNERDRAW);
 }
 
@@ -270,15 +272,16 @@ Status ScreenWindow::placeInTabOrder(std::size_t index) {
 Status ScreenWindow::layout(UINT dpi) {
   dpi_ = dpi;
   const HWND window = window_.get();
-  if (!spec_.maximized) {
-    RECT frame{0, 0, TwipsToPixels(spec_.clientWidth, dpi), TwipsToPixels(spec_.clientHeight, dpi)};
+  if (!layout_.maximized) {
+    RECT frame{0, 0, TwipsToPixels(layout_.clientWidth, dpi),
+               TwipsToPixels(layout_.clientHeight, dpi)};
     if (!ClientToWindowRect(frame, style(), exStyle(), dpi)) return LastErrorStatus();
     // The top-left corner stays where it is.
     if (!SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE))
       return LastErrorStatus();
   }
-  if (spec_.programIcon) {
+  if (layout_.programIcon) {
     HICON bigIcon = nullptr, smallIcon = nullptr;
     const Status status = toolkit_.iconsFor(dpi, bigIcon, smallIcon);
     if (!status.ok) return status;
@@ -350,7 +353,7 @@ Status ScreenWindow::show(Placement placement) {
   const Status pictures = preparePictures(dpi_);
   if (!pictures.ok) toolkit_.fatal(Operation::BuildControl, pictures);
 
-  if (spec_.maximized) {
+  if (layout_.maximized) {
     // The whole monitor of the screen it follows, taskbar included.
     const Status status = coverMonitor(toolkit_.visibleScreen(window));
     if (!status.ok) return status;

@@ -20,7 +20,7 @@ inline constexpr int kFirstControlId = 100;
 
 class ScreenWindow {
  public:
-  ScreenWindow(Win32Toolkit& toolkit, const WindowSpec& spec, WindowEvents& events);
+  ScreenWindow(Win32Toolkit& toolkit, const WindowSpec& layout, WindowEvents& events);
   ScreenWindow(const ScreenWindow&) = delete;
   ScreenWindow& operator=(const ScreenWindow&) = delete;
 
@@ -28,9 +28,9 @@ class ScreenWindow {
   static Status Register(HINSTANCE instance);
 
   Status create();
-  Status addButton(const ButtonSpec& spec);
-  Status addLabel(const LabelSpec& spec);
-  Status addPicture(const PictureSpec& spec);
+  Status addButton(const ButtonSpec& layout);
+  Status addLabel(const LabelSpec& layout);
+  Status addPicture(const PictureSpec& layout);
 
   Status show(Placement placement);
   Status hide();
@@ -79,7 +79,7 @@ class ScreenWindow {
 
   Win32Toolkit& toolkit_;
   WindowEvents& events_;
-  WindowSpec spec_;
+  WindowSpec layout_;
   std::u16string title_;  // the title on the window, to skip a change that changes nothing
   bool titleKnown_ = false;
   std::vector<Control> controls_;

@@ -56,7 +56,7 @@ void Win32Toolkit::start() {
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES;
-  if (!InitCommonControlsEx(&controls)) fatal(Operation::BuildWindow, Status::Failed(LastError()));
+  if (!InitCommonControlsEx(&controls)) fatal(Operation::StartUp, Status::Failed(LastError()));
 
   Status status = ScreenWindow::Register(instance_);
   if (status.ok) {
@@ -67,7 +67,7 @@ void Win32Toolkit::start() {
     clock.lpszClassName = kClockClass;
     if (!RegisterClassExW(&clock)) status = Status::Failed(LastError());
   }
-  if (!status.ok) fatal(Operation::BuildWindow, status);
+  if (!status.ok) fatal(Operation::StartUp, status);
 }
 
 ScreenWindow* Win32Toolkit::find(WindowId window) const {
@@ -92,8 +92,8 @@ HWND Win32Toolkit::visibleScreen(HWND except) const {
   return nullptr;
 }
 
-Status Win32Toolkit::createWindow(const WindowSpec& spec, WindowEvents& events, WindowId& out) {
-  windows_.push_back(std::make_unique<ScreenWindow>(*this, spec, events));
+Status Win32Toolkit::createWindow(const WindowSpec& layout, WindowEvents& events, WindowId& out) {
+  windows_.push_back(std::make_unique<ScreenWindow>(*this, layout, events));
   const Status status = windows_.back()->create();
   if (!status.ok) {
     windows_.pop_back();
@@ -103,19 +103,19 @@ Status Win32Toolkit::createWindow(const WindowSpec& spec, WindowEvents& events, 
   return Status::Ok();
 }
 
-Status Win32Toolkit::addButton(WindowId window, const ButtonSpec& spec) {
+Status Win32Toolkit::addButton(WindowId window, const ButtonSpec& layout) {
   ScreenWindow* screen = find(window);
-  return screen ? screen->addButton(spec) : Status::Failed(ERROR_INVALID_WINDOW_HANDLE);
+  return screen ? screen->addButton(layout) : Status::Failed(ERROR_INVALID_WINDOW_HANDLE);
 }
 
-Status Win32Toolkit::addLabel(WindowId window, const LabelSpec& spec) {
+Status Win32Toolkit::addLabel(WindowId window, const LabelSpec& layout) {
   ScreenWindow* screen = find(window);
-  return screen ? screen->addLabel(spec) : Status::Failed(ERROR_INVALID_WINDOW_HANDLE);
+  return screen ? screen->addLabel(layout) : Status::Failed(ERROR_INVALID_WINDOW_HANDLE);
 }
 
-Status Win32Toolkit::addPicture(WindowId window, const PictureSpec& spec) {
+Status Win32Toolkit::addPicture(WindowId window, const PictureSpec& layout) {
   ScreenWindow* screen = find(window);
-  return screen ? screen->addPicture(spec) : Status::Failed(ERROR_INVALID_WINDOW_HANDLE);
+  return screen ? screen->addPicture(layout) : Status::Failed(ERROR_INVALID_WINDOW_HANDLE);
 }
 
 Status Win32Toolkit::startTimer(WindowId window, int intervalMs) {

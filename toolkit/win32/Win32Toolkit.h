@@ -27,10 +27,10 @@ class Win32Toolkit final : public Toolkit {
   // failure is reported and ends the program.
   void start();
 
-  Status createWindow(const WindowSpec& spec, WindowEvents& events, WindowId& out) override;
-  Status addButton(WindowId window, const ButtonSpec& spec) override;
-  Status addLabel(WindowId window, const LabelSpec& spec) override;
-  Status addPicture(WindowId window, const PictureSpec& spec) override;
+  Status createWindow(const WindowSpec& layout, WindowEvents& events, WindowId& out) override;
+  Status addButton(WindowId window, const ButtonSpec& layout) override;
+  Status addLabel(WindowId window, const LabelSpec& layout) override;
+  Status addPicture(WindowId window, const PictureSpec& layout) override;
   Status startTimer(WindowId window, int intervalMs) override;
 
   Status show(WindowId window, Placement placement) override;
