@@ -18,11 +18,13 @@ import subprocess
 import sys
 import time
 
+# DLLs that every Windows installation has in its system folder.
 WINDOWS_OWN_DLLS = {
-    "advapi32.dll", "comctl32.dll", "comdlg32.dll", "dwmapi.dll", "gdi32.dll",
-    "kernel32.dll", "msvcrt.dll", "ntdll.dll", "ole32.dll", "oleaut32.dll", "shcore.dll",
-    "shell32.dll", "shlwapi.dll", "user32.dll", "uxtheme.dll", "version.dll",
-    "windowscodecs.dll", "winmm.dll",
+    "advapi32.dll", "bcrypt.dll", "comctl32.dll", "comdlg32.dll", "crypt32.dll", "d2d1.dll",
+    "dwmapi.dll", "dwrite.dll", "gdi32.dll", "gdiplus.dll", "imm32.dll", "kernel32.dll",
+    "msimg32.dll", "msvcrt.dll", "ntdll.dll", "ole32.dll", "oleaut32.dll", "psapi.dll",
+    "rpcrt4.dll", "shcore.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "usp10.dll",
+    "uxtheme.dll", "version.dll", "windowscodecs.dll", "winmm.dll", "ws2_32.dll",
 }
 
 
@@ -109,6 +111,22 @@ def cpu_ns(pid):
         if fields:
             total += int(fields[0])
     return total
+
+
+def resident_by_mapping(pid):
+    """Resident KiB of each mapped file (anonymous memory under its own name)."""
+    result = {}
+    name = None
+    for line in read(f"/proc/{pid}/smaps").splitlines():
+        parts = line.split()
+        if not parts:
+            continue
+        if not parts[0].endswith(":"):
+            name = parts[5] if len(parts) > 5 else "[anonymous]"
+            name = os.path.basename(name) if name.startswith("/") else name
+        elif parts[0] == "Rss:" and name is not None:
+            result[name] = result.get(name, 0) + int(parts[1])
+    return result
 
 
 def memory_kib(pid, field):
@@ -229,17 +247,18 @@ class Bench:
         end = {name: cpu_ns(p) for name, p in pids.items()}
         elapsed = time.monotonic() - began
         peak = memory_kib(pid, "VmHWM")
+        mappings = resident_by_mapping(pid)
         run.wait_for("done", hold + 30)
         run.finish()
         parts = {name: (end[name] - start[name]) / 1e6 for name in pids}
         return {"parts_ms": parts, "total_ms": sum(parts.values()), "seconds": elapsed,
-                "peak_kib": peak}
+                "peak_kib": peak, "mappings": mappings}
 
     # Show days played back to back: CPU and memory at each arrival on the greeting screen.
     def days(self, count):
         before = set(processes())
         run = ProbeRun(self, "days.log", "days", windows_path(self.program), str(count), "2")
-        line = run.wait_for("started", 120)
+        run.wait_for("started", 120)
         pid = None
         samples = {}
         for line in run.lines(60):
@@ -310,6 +329,152 @@ def per_day(samples, first, last, key):
     return statistics.mean(values) if values else None
 
 
+class Report:
+    def __init__(self):
+        self.rows = []
+        self.details = []
+
+    def row(self, *cells):
+        self.rows.append(tuple(cells))
+
+    def failed(self, figure, error):
+        self.rows.append((figure, "–", "–", "–", "–", f"**failed**: {error}"))
+
+    def text(self, options):
+        header = ("Figure", "Baseline", "Program", "Ratio", "Target", "Met")
+        table = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
+        table += ["| " + " | ".join(row) + " |" for row in self.rows]
+        wine = subprocess.run(["wine", "--version"], capture_output=True, text=True).stdout.strip()
+        lines = ["# Benchmarks", "",
+                 f"Command: `{options.command}` ({time.strftime('%Y-%m-%d %H:%M')}, {wine}, "
+                 "one Wine virtual desktop on a private Xvfb)", "", *table, "", *NOTES, "",
+                 "Details:", ""]
+        lines += [f"- {d}" for d in self.details]
+        return "\n".join(lines) + "\n"
+
+
+NOTES = [
+    "Baselines: the least Win32 programs of bench/ built with the program's flags, one "
+    "MessageBoxW for start-up, one plain idle window for CPU, memory and size. CPU counts the "
+    "program, the wineserver, the X server and the Wine desktop process together, as "
+    "/proc/PID/task/*/schedstat accounts it; memory is the program's resident set (VmHWM). "
+    "The pointer rests on the bare desktop unless said otherwise.",
+    "¹ The same window with one 1 ms timer that does nothing: the least any ticking screen "
+    "costs under Wine (for reference).",
+    "² The pointer left on a button, as after a click: Wine then polls the pointer for the "
+    "button's hot tracking (for reference).",
+    "³ Baseline column: the first days played; program column: the last days played.",
+]
+
+
+def measure_size(bench, options, report):
+    size_program = os.path.getsize(options.program)
+    size_baseline = os.path.getsize(bench.window)
+    report.row("Size of ponyara.exe (KiB)", fmt(size_baseline / 1024),
+               fmt(size_program / 1024), fmt(size_program / size_baseline, 2), "< 256 KiB",
+               met(size_program < 256 * 1024))
+    dlls_program = imports(options.program)
+    foreign = [d for d in dlls_program if not windows_own(d)]
+    report.row("DLL imports", " ".join(imports(bench.window)), " ".join(dlls_program), "–",
+               "Windows' own only", met(not foreign) + (f" ({' '.join(foreign)})" if foreign else ""))
+
+
+def measure_startup(bench, options, report):
+    times = bench.startup()
+    base = statistics.median(times["baseline"]) if times["baseline"] else None
+    prog = statistics.median(times["program"]) if times["program"] else None
+    r = ratio(prog, base)
+    report.row(f"Start-up to first box (ms, median of {len(times['program'])})", fmt(base),
+               fmt(prog), fmt(r, 2),
+               "≤ 1.2×", met(r is not None and r <= 1.2))
+    report.details.append("Start-up runs (ms), baseline: " + ", ".join(fmt(t) for t in times["baseline"]))
+    report.details.append("Start-up runs (ms), program: " + ", ".join(fmt(t) for t in times["program"]))
+
+
+def measure_idle(bench, options, report):
+    seconds = options.idle_seconds
+    cases = [("idle window", bench.window, "window"),
+             ("idle window with one 1 ms timer", bench.window_tick, "window"),
+             ("Form1 shown", options.program, "form1"),
+             ("Form4 shown", options.program, "form4"),
+             ("Form4 shown, pointer resting on its yes button", options.program, "form4hover")]
+    # Rounds interleaved, each case's median round kept: the wineserver's own wake-ups
+    # (every 16 ms, whatever runs) make single rounds noisy.
+    rounds = {name: [] for name, _, _ in cases}
+    for _ in range(options.idle_rounds):
+        for name, exe, state in cases:
+            rounds[name].append(bench.idle(exe, state))
+    results = {}
+    for name, _, _ in cases:
+        ordered = sorted(rounds[name], key=lambda r: r["total_ms"])
+        results[name] = result = ordered[len(ordered) // 2]
+        parts = ", ".join(f"{k} {fmt(v, 2)}" for k, v in result["parts_ms"].items())
+        every = ", ".join(fmt(r["total_ms"]) for r in rounds[name])
+        report.details.append(f"CPU ms in {fmt(result['seconds'], 2)} s, {name}, median round: "
+                              f"{parts} (all rounds: {every})")
+    base = results["idle window"]
+    pct = lambda r: 100.0 * r["total_ms"] / (r["seconds"] * 1000.0)
+    for name, label, targeted in (("idle window with one 1 ms timer", "window + 1 ms timer ¹", False),
+                                  ("Form1 shown", "Form1", True),
+                                  ("Form4 shown", "Form4", True),
+                                  ("Form4 shown, pointer resting on its yes button",
+                                   "Form4, pointer on a button ²", False)):
+        result = results[name]
+        r = ratio(result["total_ms"], base["total_ms"])
+        report.row(f"Idle CPU in {seconds} s, {label} (ms, median of {options.idle_rounds})",
+                   fmt(base["total_ms"]), fmt(result["total_ms"]), fmt(r, 2),
+                   "≤ 1.5×" if targeted else "–", met(r is not None and r <= 1.5) if targeted else "–")
+        report.row(f"Idle CPU, {label} (% of a core)", fmt(pct(base), 2), fmt(pct(result), 2), "–",
+                   "< 1 %" if targeted else "–", met(pct(result) < 1.0) if targeted else "–")
+    # Where the program's resident memory goes beyond the idle window's.
+    mine, theirs = results["Form1 shown"]["mappings"], base["mappings"]
+    extra = sorted(((mine.get(k, 0) - theirs.get(k, 0), k) for k in set(mine) | set(theirs)),
+                   reverse=True)
+    report.details.append(
+        "Resident KiB above the idle window, Form1 shown, largest first: "
+        + ", ".join(f"{k} {d:+d}" for d, k in extra[:10] if d > 0)
+        + f" (total {sum(mine.values()) - sum(theirs.values()):+d})")
+    return base
+
+
+def measure_days(bench, options, report, idle_base):
+    samples = bench.days(options.days)
+    last = options.days + 1
+    if 7 in samples and idle_base is not None:
+        week_peak = max(samples[day]["peak_kib"] for day in range(1, 8))
+        r = ratio(week_peak, idle_base["peak_kib"])
+        report.row("Peak resident memory over a week (KiB)", str(idle_base["peak_kib"]),
+                   str(week_peak), fmt(r, 2), "≤ 1.2×",
+                   met(r is not None and r <= 1.2))
+    early = (1, min(6, options.days))
+    late = (max(1, last - 6), last - 1)
+    prog_cpu = lambda s: s["cpu_ms"]["program"]
+    all_cpu = lambda s: sum(s["cpu_ms"].values())
+    rss = lambda s: s["rss_kib"]
+    wall = lambda s: s["wall_ms"]
+    span = f"days {early[0]}–{early[1]} / {late[0]}–{late[1]}"
+    cpu_early, cpu_late = per_day(samples, *early, prog_cpu), per_day(samples, *late, prog_cpu)
+    r = ratio(cpu_late, cpu_early)
+    report.row(f"CPU per show day, program (ms, {span}) ³", fmt(cpu_early), fmt(cpu_late), fmt(r, 2),
+               "no growth (≤ 1.2×)", met(r is not None and r <= 1.2))
+    all_early, all_late = per_day(samples, *early, all_cpu), per_day(samples, *late, all_cpu)
+    r = ratio(all_late, all_early)
+    report.row(f"CPU per show day, all four processes (ms, {span}) ³",
+               fmt(all_early), fmt(all_late), fmt(r, 2), "no growth (≤ 1.2×)",
+               met(r is not None and r <= 1.2))
+    mem_early, mem_late = per_day(samples, *early, rss), per_day(samples, *late, rss)
+    report.row(f"Resident memory added per show day (KiB, {span}) ³", fmt(mem_early), fmt(mem_late),
+               "–", "no growth (≤ 4 KiB a day late)", met(mem_late is not None and mem_late <= 4))
+    report.details.append(f"Show days: {options.days} played by clicks, exit code after the no "
+                          f"path: {samples.get('exit')}")
+    report.details.append(f"Wall time per show day (ms): {span}: {fmt(per_day(samples, *early, wall))}, "
+                          f"{fmt(per_day(samples, *late, wall))}")
+    if last in samples and 7 in samples:
+        report.details.append(
+            f"Resident memory of the program: day 7 {samples[7]['rss_kib']} KiB, day {last} "
+            f"{samples[last]['rss_kib']} KiB; peak over the run {samples[last]['peak_kib']} KiB")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
@@ -319,109 +484,36 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--idle-seconds", type=int, default=10)
+    parser.add_argument("--idle-rounds", type=int, default=3)
     parser.add_argument("--days", type=int, default=600)
     parser.add_argument("--command", default="bench/run")
     options = parser.parse_args()
 
     bench = Bench(options)
-    rows = []
-    details = []
+    report = Report()
+    ok = True
 
-    # Size and imports first: they need no Wine.
-    size_program = os.path.getsize(options.program)
-    size_baseline = os.path.getsize(bench.window)
-    dlls_program = imports(options.program)
-    dlls_baseline = imports(bench.window)
-    foreign = [d for d in dlls_program if not windows_own(d)]
+    def section(figure, step, *arguments):
+        nonlocal ok
+        print(f"bench: {figure} ...", file=sys.stderr, flush=True)
+        try:
+            return step(bench, options, report, *arguments)
+        except (RuntimeError, OSError, KeyError, ValueError) as error:
+            ok = False
+            report.failed(figure, error)
+            return None
 
-    print("start-up ...", file=sys.stderr)
-    times = bench.startup()
-    start_base = statistics.median(times["baseline"]) if times["baseline"] else None
-    start_prog = statistics.median(times["program"]) if times["program"] else None
-    start_ratio = ratio(start_prog, start_base)
-    details.append("Start-up runs (ms), baseline: " + ", ".join(fmt(t) for t in times["baseline"]))
-    details.append("Start-up runs (ms), program: " + ", ".join(fmt(t) for t in times["program"]))
+    section("size and imports", measure_size)
+    section("start-up", measure_startup)
+    idle_base = section("idle CPU", measure_idle)
+    section(f"{options.days} show days", measure_days, idle_base)
 
-    print("idle ...", file=sys.stderr)
-    idle_base = bench.idle(bench.window, "window")
-    idle_tick = bench.idle(bench.window_tick, "window")
-    idle_f1 = bench.idle(options.program, "form1")
-    idle_f4 = bench.idle(options.program, "form4")
-    for name, result in (("idle window", idle_base), ("idle window + one 1 ms timer", idle_tick),
-                         ("Form1 shown", idle_f1), ("Form4 shown", idle_f4)):
-        parts = ", ".join(f"{k} {fmt(v, 2)}" for k, v in result["parts_ms"].items())
-        details.append(f"CPU ms in {fmt(result['seconds'], 2)} s, {name}: {parts}")
-
-    print(f"{options.days} show days ...", file=sys.stderr)
-    samples = bench.days(options.days)
-    week_peak = samples[7]["peak_kib"] if 7 in samples else None
-    last = options.days + 1
-    late_first = max(1, last - 6)
-    prog_cpu = lambda s: s["cpu_ms"]["program"]
-    all_cpu = lambda s: sum(s["cpu_ms"].values())
-    rss = lambda s: s["rss_kib"]
-    wall = lambda s: s["wall_ms"]
-    early = (1, 6)
-    late = (late_first, last - 1)
-    cpu_early, cpu_late = per_day(samples, *early, prog_cpu), per_day(samples, *late, prog_cpu)
-    all_early, all_late = per_day(samples, *early, all_cpu), per_day(samples, *late, all_cpu)
-    mem_early, mem_late = per_day(samples, *early, rss), per_day(samples, *late, rss)
-    wall_early, wall_late = per_day(samples, *early, wall), per_day(samples, *late, wall)
-    details.append(f"Show days: {options.days} played, exit code after the no path: {samples.get('exit')}")
-    details.append(f"Wall time per show day (ms): days {early[0]}–{early[1]} {fmt(wall_early)}, "
-                   f"days {late[0]}–{late[1]} {fmt(wall_late)}")
-    details.append(f"CPU per show day, all four processes (ms): days {early[0]}–{early[1]} "
-                   f"{fmt(all_early)}, days {late[0]}–{late[1]} {fmt(all_late)}")
-    if last in samples and 7 in samples:
-        details.append(f"Resident memory of the program: day 7 {samples[7]['rss_kib']} KiB, "
-                       f"day {last} {samples[last]['rss_kib']} KiB; peak {samples[last]['peak_kib']} KiB")
-
-    core_pct = lambda r: 100.0 * r["total_ms"] / (r["seconds"] * 1000.0)
-    rows.append(("Start-up, process start to first box (ms, median of "
-                 f"{len(times['program'])})", fmt(start_base), fmt(start_prog),
-                 fmt(start_ratio, 2), "≤ 1.2×", met(start_ratio is not None and start_ratio <= 1.2)))
-    rows.append(("Idle CPU in 10 s, one 1 ms timer on the baseline window (ms, for reference)",
-                 fmt(idle_base["total_ms"]), fmt(idle_tick["total_ms"]),
-                 fmt(ratio(idle_tick["total_ms"], idle_base["total_ms"]), 2), "–", "–"))
-    for name, result in (("Form1", idle_f1), ("Form4", idle_f4)):
-        r = ratio(result["total_ms"], idle_base["total_ms"])
-        rows.append((f"Idle CPU in 10 s, {name} shown (ms, program + wineserver + X + desktop)",
-                     fmt(idle_base["total_ms"]), fmt(result["total_ms"]), fmt(r, 2), "≤ 1.5×",
-                     met(r is not None and r <= 1.5)))
-        rows.append((f"Idle CPU, {name} shown (% of one core)", fmt(core_pct(idle_base), 2),
-                     fmt(core_pct(result), 2), "–", "< 1 %", met(core_pct(result) < 1.0)))
-    r = ratio(week_peak, idle_base["peak_kib"])
-    rows.append(("Peak resident memory over a week (KiB)", str(idle_base["peak_kib"]),
-                 str(week_peak), fmt(r, 2), "≤ 1.2×", met(r is not None and r <= 1.2)))
-    rows.append(("Size of ponyara.exe (KiB)", fmt(size_baseline / 1024), fmt(size_program / 1024),
-                 fmt(size_program / size_baseline, 2), "< 256 KiB", met(size_program < 256 * 1024)))
-    rows.append(("DLL imports", " ".join(dlls_baseline), " ".join(dlls_program), "–",
-                 "Windows' own only", met(not foreign)))
-    r = ratio(cpu_late, cpu_early)
-    rows.append((f"CPU per show day, program (ms): days {early[0]}–{early[1]} vs {late[0]}–{late[1]}",
-                 fmt(cpu_early), fmt(cpu_late), fmt(r, 2), "no growth (≤ 1.2×)",
-                 met(r is not None and r <= 1.2)))
-    rows.append((f"Resident memory growth per show day (KiB): days {early[0]}–{early[1]} vs "
-                 f"{late[0]}–{late[1]}", fmt(mem_early), fmt(mem_late), "–",
-                 "no growth (≤ 4 KiB/day late)", met(mem_late is not None and mem_late <= 4)))
-
-    header = ("Figure", "Baseline", "Program", "Ratio", "Target", "Met")
-    table = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
-    table += ["| " + " | ".join(row) + " |" for row in rows]
-    report = ["# Benchmarks", "",
-              f"Command: `{options.command}` ({time.strftime('%Y-%m-%d %H:%M')}, Wine "
-              f"{subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()},"
-              f" virtual desktop on Xvfb)", "", *table, "", "Details:", ""]
-    report += [f"- {d}" for d in details]
-    text = "\n".join(report) + "\n"
+    text = report.text(options)
     print(text)
     with open(options.out, "w") as f:
         f.write(text)
+    return 0 if ok else 1
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except RuntimeError as error:
-        print(f"bench: {error}", file=sys.stderr)
-        sys.exit(1)
+    sys.exit(main())

@@ -6,8 +6,9 @@
 //       and logs "startup baseline|program MS": process start to first box visible.
 //   bench_probe LOG hold EXE STATE SECONDS
 //       Starts EXE, brings it to STATE (window: a window of it is shown; form1 / form4:
-//       that screen of the show is shown), logs "ready PID", keeps it there for SECONDS,
-//       logs "done" and ends it.
+//       that screen of the show is shown; form4hover: the same with the mouse pointer
+//       left on its yes button, elsewhere it rests on the bare desktop), logs
+//       "ready PID", keeps it there for SECONDS, logs "done" and ends it.
 //   bench_probe LOG days EXE DAYS SECONDS
 //       Plays DAYS show days, logging "day N MS" each time the greeting screen is shown
 //       (N = 1 after the first opening), then "end", waits SECONDS, answers no and logs
@@ -102,6 +103,11 @@ class Show {
     Opening();
   }
 
+  // Leaves the mouse pointer resting on a button, as after a click.
+  void PointAt(int screen, int id) {
+    driver::MoveCursor(driver::WindowRect(Button(screen, id)).centre());
+  }
+
   // No: the warning, the black screen, the two closing boxes and the end.
   DWORD No() {
     Press(3, driver::kCommand2);
@@ -118,11 +124,13 @@ class Show {
     if (!program_.DismissBox(box, kStep)) Fail(log_, "box stays after OK");
   }
 
-  void Press(int screen, int id) {
+  HWND Button(int screen, int id) {
     HWND button = driver::Child(screens_[screen], id);
     if (!button) Fail(log_, "button missing");
-    driver::ClickWindow(button);
+    return button;
   }
+
+  void Press(int screen, int id) { driver::ClickWindow(Button(screen, id)); }
 
   // Waits until screen `index` is the one visible screen with no box open; learns it on
   // first sight.
@@ -161,8 +169,13 @@ int Startup(Log& log, int runs, const std::wstring& baseline, const std::wstring
   return 0;
 }
 
+// The mouse pointer out of the way, over the bare desktop: a pointer resting on a button
+// makes Wine poll it for hot tracking, which is not the program's own cost.
+void ParkPointer() { driver::MoveCursor({GetSystemMetrics(SM_CXSCREEN) - 2, 2}); }
+
 int Hold(Log& log, const std::wstring& exe, const std::wstring& state, int seconds) {
   driver::Program program = StartOrFail(log, exe);
+  Show show(log, program);
   if (state == L"window") {
     const bool shown = driver::WaitFor(
         [&] {
@@ -173,10 +186,13 @@ int Hold(Log& log, const std::wstring& exe, const std::wstring& state, int secon
         kStep);
     if (!shown) Fail(log, "no window");
   } else {
-    Show show(log, program);
     show.Opening();
-    if (state == L"form4") show.ToQuestion();
+    if (state != L"form1") show.ToQuestion();
   }
+  if (state == L"form4hover")
+    show.PointAt(3, driver::kCommand1);
+  else
+    ParkPointer();
   log.Line("ready %lu", program.pid());
   Sleep(static_cast<DWORD>(seconds) * 1000);
   log.Line("done");
