@@ -76,7 +76,7 @@ driver::Program StartOrFail(Log& log, const std::wstring& exe) {
   return std::move(*program);
 }
 
-// The show as seen from outside, driven by clicks as a user would. Its four day screens
+// The show as seen from outside, driven by button clicks and OK on the boxes. Its four day screens
 // are learnt in order on the first day and stay the same windows on every later day.
 class Show {
  public:
@@ -130,7 +130,11 @@ class Show {
     return button;
   }
 
-  void Press(int screen, int id) { driver::ClickWindow(Button(screen, id)); }
+  // The button's own click, posted: it cannot miss under load as a pointer click can, and
+  // the pointer stays parked, so that where it happens to rest does not enter the figures.
+  void Press(int screen, int id) {
+    if (!PostMessageW(Button(screen, id), BM_CLICK, 0, 0)) Fail(log_, "cannot press");
+  }
 
   // Waits until screen `index` is the one visible screen with no box open; learns it on
   // first sight.
@@ -204,6 +208,7 @@ int Days(Log& log, const std::wstring& exe, int days, int seconds) {
   const double started = NowMs();
   driver::Program program = StartOrFail(log, exe);
   log.Line("started %lu", program.pid());
+  ParkPointer();
   Show show(log, program);
   show.Opening();
   log.Line("day 1 %.3f", NowMs() - started);
