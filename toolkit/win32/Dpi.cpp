@@ -1,6 +1,7 @@
 #include "toolkit/win32/Dpi.h"
 
 #include "toolkit/win32/Handles.h"
+#include "toolkit/win32/SystemLibrary.h"
 
 namespace toolkit::win32 {
 
@@ -15,20 +16,6 @@ using SystemParametersInfoForDpiFn = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT
 using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
 using EnableNonClientDpiScalingFn = BOOL(WINAPI*)(HWND);
 using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-
-template <class Function>
-Function Lookup(HMODULE module, const char* name) {
-  if (!module) return nullptr;
-    // The cast from FARPROC is how GetProcAddress's result is used.
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wcast-function-type"
-#endif
-  return reinterpret_cast<Function>(GetProcAddress(module, name));
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-}
 
 struct DpiFunctions {
   GetDpiForWindowFn getDpiForWindow = nullptr;
@@ -53,7 +40,7 @@ struct DpiFunctions {
     // stays loaded for the life of the process, like user32.
     if (!getDpiForWindow) {
       getDpiForMonitor =
-          Lookup<GetDpiForMonitorFn>(LoadLibraryW(L"shcore.dll"), "GetDpiForMonitor");
+          Lookup<GetDpiForMonitorFn>(LoadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
     }
     const WindowDc screen(nullptr);
     if (screen.get()) {

@@ -4,6 +4,7 @@
 
 #include "resources/ResourceIds.h"
 #include "toolkit/win32/Dpi.h"
+#include "toolkit/win32/SystemLibrary.h"
 
 namespace toolkit::win32 {
 
@@ -24,18 +25,6 @@ Status FromResult(HRESULT result) {
   return SUCCEEDED(result) ? Status::Ok() : Status::Failed(static_cast<std::uint32_t>(result));
 }
 
-template <class Function>
-Function Lookup(HMODULE module, const char* name) {
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wcast-function-type"
-#endif
-  return reinterpret_cast<Function>(GetProcAddress(module, name));
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-}
-
 }  // namespace
 
 PictureLibrary::~PictureLibrary() {
@@ -49,7 +38,7 @@ PictureLibrary::~PictureLibrary() {
 
 HRESULT PictureLibrary::startCom() {
   if (comStarted_) return S_OK;
-  ole32_.reset(LoadLibraryW(L"ole32.dll"));
+  ole32_.reset(LoadSystemLibrary(L"ole32.dll"));
   if (!ole32_) return LastErrorResult();
   using CoInitializeExFn = HRESULT(WINAPI*)(LPVOID, DWORD);
   const auto initialize = Lookup<CoInitializeExFn>(ole32_.get(), "CoInitializeEx");
