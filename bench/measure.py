@@ -465,7 +465,7 @@ def measure_days(bench, options, report, idle_base):
     mem_early, mem_late = per_day(samples, *early, rss), per_day(samples, *late, rss)
     report.row(f"Resident memory added per show day (KiB, {span}) ³", fmt(mem_early), fmt(mem_late),
                "–", "no growth (≤ 4 KiB a day late)", met(mem_late is not None and mem_late <= 4))
-    report.details.append(f"Show days: {options.days} played by clicks, exit code after the no "
+    report.details.append(f"Show days: {options.days} played by button presses, exit code after the no "
                           f"path: {samples.get('exit')}")
     report.details.append(f"Wall time per show day (ms): {span}: {fmt(per_day(samples, *early, wall))}, "
                           f"{fmt(per_day(samples, *late, wall))}")
