@@ -467,8 +467,11 @@ def measure_days(bench, options, report, idle_base):
                "–", "no growth (≤ 4 KiB a day late)", met(mem_late is not None and mem_late <= 4))
     report.details.append(f"Show days: {options.days} played by button presses, exit code after the no "
                           f"path: {samples.get('exit')}")
-    report.details.append(f"Wall time per show day (ms): {span}: {fmt(per_day(samples, *early, wall))}, "
-                          f"{fmt(per_day(samples, *late, wall))}")
+    wall_early, wall_late = per_day(samples, *early, wall), per_day(samples, *late, wall)
+    report.details.append(f"Wall time per show day (ms), {span}: {fmt(wall_early)}, {fmt(wall_late)}; "
+                          "CPU of all four processes per second of show: "
+                          f"{fmt(ratio(all_early, wall_early), 3)} s, {fmt(ratio(all_late, wall_late), 3)} s "
+                          "(the timer ticks all the time, so a slower day costs more)")
     if last in samples and 7 in samples:
         report.details.append(
             f"Resident memory of the program: day 7 {samples[7]['rss_kib']} KiB, day {last} "
