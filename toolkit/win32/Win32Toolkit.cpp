@@ -14,8 +14,14 @@ namespace {
 
 constexpr wchar_t kClockClass[] = L"PonyaraClock";
 constexpr UINT_PTR kClockTimer = 1;
-// What Windows makes of any shorter interval; the 1 ms timers tick at this pace.
-constexpr UINT kClockIntervalMs = USER_TIMER_MINIMUM;
+// The pace of the 1 ms timers: what Windows makes of any shorter interval while the user
+// is acting or the program is changing screens, and a slower one once nothing has
+// happened for a while. Only a click, a key or a screen change can change what a tick
+// sets, and each of them brings the quick pace back, so a title or label still follows
+// within a few milliseconds; an idle show costs a few wake-ups a second instead of a hundred.
+constexpr UINT kBusyIntervalMs = USER_TIMER_MINIMUM;
+constexpr UINT kIdleIntervalMs = 250;
+constexpr ULONGLONG kBusyForMs = 1000;  // after the last click, key, box or screen change
 constexpr char16_t kProgramTitle[] = u"ぽにゃらんど？！";
 
 const wchar_t* Wide(const std::u16string& text) {
@@ -44,6 +50,24 @@ std::u16string SystemErrorText(std::uint32_t code) {
     number[9 - static_cast<std::size_t>(digit)] = kHex[(code >> (4 * digit)) & 0xFu];
   if (text.empty()) return u"エラー " + number;
   return text + u"（" + number + u"）";
+}
+
+// A press or a key: what can lead to a handler that changes what the ticks set.
+bool IsUserAction(UINT message) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -126,7 +150,9 @@ Status Win32Toolkit::startTimer(WindowId window, int intervalMs) {
     clock_.reset(CreateWindowExW(0, kClockClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  instance_, this));
     if (!clock_) return Status::Failed(LastError());
-    if (!SetTimer(clock_.get(), kClockTimer, kClockIntervalMs, nullptr)) {
+    clockIntervalMs_ = kBusyIntervalMs;
+    lastActivity_ = GetTickCount64();
+    if (!SetTimer(clock_.get(), kClockTimer, clockIntervalMs_, nullptr)) {
       const std::uint32_t error = LastError();
       clock_.reset();
       return Status::Failed(error);
@@ -168,14 +194,38 @@ void Win32Toolkit::onClockTick() {
     if (timer.due <= now) timer.due = now + timer.intervalMs;
     if (ScreenWindow* screen = find(timer.window)) screen->tick();
   }
+  if (!stopped_ && clockIntervalMs_ == kBusyIntervalMs &&
+      GetTickCount64() - lastActivity_ >= kBusyForMs && !hasSlowTimer())
+    setClockInterval(kIdleIntervalMs);
+}
+
+// A timer slower than the idle pace (the black screen's) keeps the quick pace, so that it
+// falls due on time.
+bool Win32Toolkit::hasSlowTimer() const {
+  for (const Timer& timer : timers_)
+    if (timer.intervalMs > kIdleIntervalMs) return true;
+  return false;
+}
+
+void Win32Toolkit::setClockInterval(UINT intervalMs) {
+  // Resetting the timer keeps the old pace if it fails: the show only ticks more often.
+  if (clock_ && SetTimer(clock_.get(), kClockTimer, intervalMs, nullptr))
+    clockIntervalMs_ = intervalMs;
+}
+
+void Win32Toolkit::noteActivity() {
+  lastActivity_ = GetTickCount64();
+  if (clockIntervalMs_ != kBusyIntervalMs) setClockInterval(kBusyIntervalMs);
 }
 
 Status Win32Toolkit::show(WindowId window, Placement placement) {
+  noteActivity();
   ScreenWindow* screen = find(window);
   return screen ? screen->show(placement) : Status::Failed(ERROR_INVALID_WINDOW_HANDLE);
 }
 
 Status Win32Toolkit::hide(WindowId window) {
+  noteActivity();
   ScreenWindow* screen = find(window);
   return screen ? screen->hide() : Status::Failed(ERROR_INVALID_WINDOW_HANDLE);
 }
@@ -193,8 +243,12 @@ Status Win32Toolkit::setLabelText(WindowId window, ControlId label, std::u16stri
 int Win32Toolkit::messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) {
   const std::u16string boxText(text);
   const std::u16string boxTitle(title);
+  noteActivity();
   // A visible screen owns the box and takes no input until it is dismissed.
-  return MessageBoxW(visibleScreen(), Wide(boxText), Wide(boxTitle), static_cast<UINT>(style));
+  const int pressed =
+      MessageBoxW(visibleScreen(), Wide(boxText), Wide(boxTitle), static_cast<UINT>(style));
+  noteActivity();
+  return pressed;
 }
 
 void Win32Toolkit::run() {
@@ -202,6 +256,7 @@ void Win32Toolkit::run() {
   for (;;) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) return;
+    if (IsUserAction(message.message)) noteActivity();
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     if (const ScreenWindow* screen = screenOf(root)) {
       // A press made before the screen was shown was meant for what was there then (the

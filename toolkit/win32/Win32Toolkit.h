@@ -74,6 +74,10 @@ class Win32Toolkit final : public Toolkit {
 
   static LRESULT CALLBACK ClockProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void onClockTick();
+  bool hasSlowTimer() const;
+  void setClockInterval(UINT intervalMs);
+  // A click, key, box or screen change: the timers tick at the quick pace for a while.
+  void noteActivity();
   ScreenWindow* find(WindowId window) const;
   ScreenWindow* screenOf(HWND window) const;
   void stopEverything();
@@ -86,6 +90,8 @@ class Win32Toolkit final : public Toolkit {
   bool stopped_ = false;
   std::vector<std::unique_ptr<ScreenWindow>> windows_;
   UniqueWindow clock_;  // message-only window of the one platform timer
+  UINT clockIntervalMs_ = 0;
+  ULONGLONG lastActivity_ = 0;
 };
 
 }  // namespace toolkit::win32
