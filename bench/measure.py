@@ -354,7 +354,8 @@ class Report:
 
 
 NOTES = [
-    "Baselines: the least Win32 programs of bench/ built with the program's flags, one "
+    "Baselines: the least Win32 programs of bench/ built with the program's flags and "
+    "manifest (visual styles, DPI awareness), one "
     "MessageBoxW for start-up, one plain idle window for CPU, memory and size. CPU counts the "
     "program, the wineserver, the X server and the Wine desktop process together, as "
     "/proc/PID/task/*/schedstat accounts it; memory is the program's resident set (VmHWM). "
