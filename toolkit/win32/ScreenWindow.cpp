@@ -1,23 +1,12 @@
 #include "toolkit/win32/ScreenWindow.h"
 
 #include "toolkit/win32/Dpi.h"
+#include "toolkit/win32/Text.h"
 #include "toolkit/win32/Win32Toolkit.h"
 
 namespace toolkit::win32 {
 
 namespace {
-
-static_assert(sizeof(wchar_t) == sizeof(char16_t), "Win32 text is UTF-16");
-
-const wchar_t* Wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-// The calling thread's last error, never 0 for a call that failed.
-std::uint32_t LastError() {
-  const DWORD error = GetLastError();
-  return error ? error : ERROR_GEN_FAILURE;
-}
 
 Status LastErrorStatus() { return Status::Failed(LastError()); }
 

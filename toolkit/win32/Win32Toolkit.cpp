@@ -7,6 +7,7 @@
 #include "resources/ResourceIds.h"
 #include "toolkit/win32/Dpi.h"
 #include "toolkit/win32/ScreenWindow.h"
+#include "toolkit/win32/Text.h"
 
 namespace toolkit::win32 {
 
@@ -23,15 +24,6 @@ constexpr UINT kBusyIntervalMs = USER_TIMER_MINIMUM;
 constexpr UINT kIdleIntervalMs = 250;
 constexpr ULONGLONG kBusyForMs = 1000;  // after the last click, key, box or screen change
 constexpr char16_t kProgramTitle[] = u"ぽにゃらんど？！";
-
-const wchar_t* Wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-std::uint32_t LastError() {
-  const DWORD error = GetLastError();
-  return error ? error : ERROR_GEN_FAILURE;
-}
 
 // The system's text for an error code, without its line break.
 std::u16string SystemErrorText(std::uint32_t code) {
