@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace driver {
 
@@ -51,9 +52,9 @@ INPUT KeyInput(WORD vk, bool up) {
   return input;
 }
 
-// Icons rendered into a bitmap of the given size over a plain background, as 0x00RRGGBB.
-std::vector<std::uint32_t> RenderIcon(HICON icon, int width, int height, POINT at, int size,
-                                      COLORREF background) {
+// What `draw` paints into a top-down 32-bit bitmap of the given size, as 0x00RRGGBB.
+std::vector<std::uint32_t> DrawnPixels(int width, int height,
+                                       const std::function<void(HDC memory, HDC screen)>& draw) {
   std::vector<std::uint32_t> out;
   HDC screen = GetDC(nullptr);
   if (!screen) return out;
@@ -68,11 +69,7 @@ std::vector<std::uint32_t> RenderIcon(HICON icon, int width, int height, POINT a
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (memory && bitmap) {
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    HBRUSH brush = CreateSolidBrush(background);
-    RECT all{0, 0, width, height};
-    FillRect(memory, &all, brush);
-    DeleteObject(brush);
-    DrawIconEx(memory, at.x, at.y, icon, size, size, 0, nullptr, DI_NORMAL);
+    draw(memory, screen);
     GdiFlush();
     const auto* p = static_cast<const std::uint32_t*>(bits);
     out.assign(p, p + static_cast<std::size_t>(width) * height);
@@ -83,6 +80,18 @@ std::vector<std::uint32_t> RenderIcon(HICON icon, int width, int height, POINT a
   if (memory) DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return out;
+}
+
+// Icons rendered into a bitmap of the given size over a plain background, as 0x00RRGGBB.
+std::vector<std::uint32_t> RenderIcon(HICON icon, int width, int height, POINT at, int size,
+                                      COLORREF background) {
+  return DrawnPixels(width, height, [&](HDC memory, HDC) {
+    HBRUSH brush = CreateSolidBrush(background);
+    RECT all{0, 0, width, height};
+    FillRect(memory, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(memory, at.x, at.y, icon, size, size, 0, nullptr, DI_NORMAL);
+  });
 }
 
 int ChannelDistance(std::uint32_t a, std::uint32_t b) {
@@ -380,29 +389,9 @@ Capture Capture::Desktop() {
   c.top_ = GetSystemMetrics(SM_YVIRTUALSCREEN);
   c.width_ = GetSystemMetrics(SM_CXVIRTUALSCREEN);
   c.height_ = GetSystemMetrics(SM_CYVIRTUALSCREEN);
-  HDC screen = GetDC(nullptr);
-  if (!screen) return c;
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = c.width_;
-  info.bmiHeader.biHeight = -c.height_;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (memory && bitmap) {
-    HGDIOBJ previous = SelectObject(memory, bitmap);
+  c.pixels_ = DrawnPixels(c.width_, c.height_, [&](HDC memory, HDC screen) {
     BitBlt(memory, 0, 0, c.width_, c.height_, screen, c.left_, c.top_, SRCCOPY | CAPTUREBLT);
-    GdiFlush();
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    c.pixels_.assign(p, p + static_cast<std::size_t>(c.width_) * c.height_);
-    for (auto& v : c.pixels_) v &= 0xFFFFFF;
-    SelectObject(memory, previous);
-  }
-  if (bitmap) DeleteObject(bitmap);
-  if (memory) DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  });
   return c;
 }
 
