@@ -15,6 +15,8 @@ class Program {
   // window shows, then shows it.
   void Start();
 
+  ScreenRegistry& Screens() { return screens_; }
+
  private:
   Module1 module1_;
   ScreenRegistry screens_;

@@ -1,6 +1,6 @@
 #include "core/Screen.h"
 
-#include <type_traits>
+#include <utility>
 
 #include "core/ScreenRegistry.h"
 
@@ -8,54 +8,76 @@ namespace core {
 
 using toolkit::Operation;
 
-Screen::Screen(ScreenRegistry& screens)
-    : registry(screens), module1(screens.Module()), toolkit_(screens.Toolkit()) {}
+Screen::Screen(ScreenRegistry& screens, const toolkit::WindowLayout& layout)
+    : registry(screens), module1(screens.Module()) {
+  Require(registry.Toolkit().createWindow(layout, *this, window_), Operation::BuildWindow);
+}
 
-void Screen::Build(const Layout& layout) {
-  Require(toolkit_.createWindow(layout.window, *this, window_), Operation::BuildWindow);
-  for (const ControlSpec& control : layout.controls) {
-    const toolkit::Status status = std::visit(
-        [this](const auto& layout) {
-          using Item = std::decay_t<decltype(layout)>;
-          if constexpr (std::is_same_v<Item, toolkit::ButtonSpec>)
-            return toolkit_.addButton(window_, layout);
-          else if constexpr (std::is_same_v<Item, toolkit::LabelSpec>)
-            return toolkit_.addLabel(window_, layout);
-          else
-            return toolkit_.addPicture(window_, layout);
-        },
-        control);
-    Require(status, Operation::BuildControl);
-  }
-  Require(toolkit_.startTimer(window_, layout.timerIntervalMs), Operation::StartTimer);
+Screen::~Screen() = default;
+
+Picture::Picture(Screen& screen, const toolkit::PictureLayout& layout) {
+  screen.Require(screen.window_->addPicture(layout, picture_), Operation::BuildControl);
+}
+
+Label::Label(Screen& screen, const toolkit::LabelLayout& layout) : screen_(screen) {
+  screen.Require(screen.window_->addLabel(layout, label_), Operation::BuildControl);
+}
+
+void Label::SetText(std::u16string_view text) {
+  screen_.Require(label_->setText(text), Operation::SetLabel);
+}
+
+Button::Button(Screen& screen, const toolkit::ButtonLayout& layout, toolkit::Handler onClick) {
+  screen.Require(screen.window_->addButton(layout, screen.Guarded(std::move(onClick)), button_),
+                 Operation::BuildControl);
+}
+
+Timer::Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handler onTick) {
+  screen.Require(screen.window_->startTimer(layout, screen.Guarded(std::move(onTick)), timer_),
+                 Operation::StartTimer);
+}
+
+toolkit::Handler Screen::Guarded(toolkit::Handler handler) {
+  return [&screens = registry, handler = std::move(handler)] {
+    if (!screens.Ended()) handler();
+  };
 }
 
 void Screen::Show() {
   const auto placement = shownBefore_ ? toolkit::Placement::Kept : toolkit::Placement::Centred;
-  Require(toolkit_.show(window_, placement), Operation::Show);
+  Require(window_->show(placement), Operation::Show);
   shownBefore_ = true;
 }
 
-void Screen::Hide() { Require(toolkit_.hide(window_), Operation::Hide); }
+void Screen::Hide() { Require(window_->hide(), Operation::Hide); }
 
 void Screen::RefreshTitle(const TitleTable& table) { SetTitle(module1.TitleFrom(table)); }
 
 void Screen::SetTitle(std::u16string_view title) {
-  Require(toolkit_.setTitle(window_, title), Operation::SetTitle);
+  Require(window_->setTitle(title), Operation::SetTitle);
 }
 
-void Screen::SetLabel(toolkit::ControlId label, std::u16string_view text) {
-  Require(toolkit_.setLabelText(window_, label, text), Operation::SetLabel);
+void Screen::ShowBox(const Box& box) {
+  registry.Toolkit().messageBox(box.text, box.title, box.style);
 }
 
-void Screen::ShowBox(const Box& box) { toolkit_.messageBox(box.text, box.title, box.style); }
+void Screen::EndProgram() {
+  registry.MarkEnded();
+  registry.Toolkit().end();
+}
 
-void Screen::EndProgram() { toolkit_.end(); }
+void Screen::onCloseRequest() {
+  if (!registry.Ended()) FormCloseRequest();
+}
 
-void Screen::onCloseRequest() { EndProgram(); }
+void Screen::onFailure(Operation operation, toolkit::Status status) {
+  if (!registry.Ended()) Require(status, operation);
+}
 
 void Screen::Require(toolkit::Status status, Operation operation) {
-  if (!status.ok) toolkit_.fatal(operation, status);
+  if (status.ok) return;
+  registry.MarkEnded();
+  registry.Toolkit().fatal(operation, status);
 }
 
 }  // namespace core

@@ -1,10 +1,10 @@
-// The base of every screen: its window built from a layout table, its timer, and the
-// checked toolkit calls its handlers make. A failed call ends the program with a report.
+// The base of every screen: its window built from its layout, the controls it holds as
+// members, and the checked toolkit calls its handlers make. A failed call ends the
+// program with a report; after program end no handler of any screen runs.
 #pragma once
 
-#include <span>
+#include <memory>
 #include <string_view>
-#include <variant>
 
 #include "core/Module1.h"
 #include "toolkit/Toolkit.h"
@@ -12,15 +12,7 @@
 namespace core {
 
 class ScreenRegistry;
-
-using ControlSpec = std::variant<toolkit::ButtonSpec, toolkit::LabelSpec, toolkit::PictureSpec>;
-
-// A screen's layout: its window, its controls in ControlId order, and its timer.
-struct Layout {
-  toolkit::WindowSpec window;
-  std::span<const ControlSpec> controls;
-  int timerIntervalMs;
-};
+class Screen;
 
 struct Box {
   std::u16string_view text;
@@ -28,27 +20,63 @@ struct Box {
   toolkit::BoxStyle style;
 };
 
-class Screen : protected toolkit::WindowEvents {
+// The controls of a screen, each built on the screen's window by its constructor, in the
+// order the screen declares them.
+class Picture {
+ public:
+  Picture(Screen& screen, const toolkit::PictureLayout& layout);
+
+ private:
+  toolkit::Picture* picture_ = nullptr;
+};
+
+class Label {
+ public:
+  Label(Screen& screen, const toolkit::LabelLayout& layout);
+  void SetText(std::u16string_view text);
+
+ private:
+  Screen& screen_;
+  toolkit::Label* label_ = nullptr;
+};
+
+class Button {
+ public:
+  // `onClick` is the screen's handler of the button's click.
+  Button(Screen& screen, const toolkit::ButtonLayout& layout, toolkit::Handler onClick);
+
+ private:
+  toolkit::Button* button_ = nullptr;
+};
+
+class Timer {
+ public:
+  // Starts at once; `onTick` is the screen's handler of its ticks.
+  Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handler onTick);
+
+ private:
+  toolkit::Timer* timer_ = nullptr;
+};
+
+class Screen : private toolkit::WindowEvents {
  public:
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
-  virtual ~Screen() = default;
+  virtual ~Screen();
 
  protected:
-  explicit Screen(ScreenRegistry& registry);
+  // Builds the screen's window, hidden; the controls follow as the members are built.
+  Screen(ScreenRegistry& registry, const toolkit::WindowLayout& layout);
 
-  // Runs once, inside the first request for the screen, after its window is built and
-  // its timer started.
-  virtual void onLoad() {}
-  void onTick() override {}
-  void onClick(toolkit::ControlId) override {}
+  // Runs once, inside the first request for the screen, after its window and controls
+  // are built and its timer started.
+  virtual void FormLoad() {}
   // Closing a screen through its frame ends the program: its other screens are hidden
   // but alive, and would otherwise keep running with no window to close.
-  void onCloseRequest() override;
+  virtual void FormCloseRequest() { EndProgram(); }
 
   void RefreshTitle(const TitleTable& table);
   void SetTitle(std::u16string_view title);
-  void SetLabel(toolkit::ControlId label, std::u16string_view text);
   void ShowBox(const Box& box);
   void Hide();
   void EndProgram();
@@ -58,13 +86,21 @@ class Screen : protected toolkit::WindowEvents {
 
  private:
   friend class ScreenRegistry;
+  friend class Picture;
+  friend class Label;
+  friend class Button;
+  friend class Timer;
 
-  void Build(const Layout& layout);
   void Show();
   void Require(toolkit::Status status, toolkit::Operation operation);
+  // The handler, run only while the program has not ended.
+  toolkit::Handler Guarded(toolkit::Handler handler);
 
-  toolkit::Toolkit& toolkit_;
-  toolkit::WindowId window_ = -1;
+  // toolkit::WindowEvents
+  void onCloseRequest() override;
+  void onFailure(toolkit::Operation operation, toolkit::Status status) override;
+
+  std::unique_ptr<toolkit::Window> window_;
   bool shownBefore_ = false;
 };
 

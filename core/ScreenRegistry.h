@@ -1,38 +1,45 @@
 // Owns the one instance of each screen from its first request to the end of the program.
 #pragma once
 
-#include <array>
 #include <memory>
+#include <tuple>
 
 #include "core/Module1.h"
 #include "core/Screen.h"
 #include "toolkit/Toolkit.h"
 
+namespace screens {
+class Form1;
+class Form2;
+class Form3;
+class Form4;
+class Form5;
+}  // namespace screens
+
 namespace core {
 
 class ScreenRegistry {
  public:
-  static constexpr std::size_t kScreenCount = 5;
-
-  ScreenRegistry(toolkit::Toolkit& toolkit, Module1& module1)
-      : toolkit_(toolkit), module1_(module1) {}
+  ScreenRegistry(toolkit::Toolkit& toolkit, Module1& module1);
+  ~ScreenRegistry();
   ScreenRegistry(const ScreenRegistry&) = delete;
   ScreenRegistry& operator=(const ScreenRegistry&) = delete;
 
-  // The single instance. The first request loads it: builds the window hidden, starts
-  // its timer, registers it, then runs its load handler, so that a request made from
-  // inside the load handler finds the same instance.
+  // The single instance. The first request loads it: builds the window and its controls
+  // hidden, starts its timer, registers it, then runs its load handler, so that a request
+  // made from inside the load handler finds the same instance.
   template <class S>
   S& Get() {
-    auto& slot = screens_[S::kSlot];
+    // One slot per screen class: a class that is not listed, or listed twice, does not
+    // compile here.
+    auto& slot = std::get<std::unique_ptr<S>>(screens_);
     if (!slot) {
       auto screen = std::make_unique<S>(*this);
       S& loaded = *screen;
-      static_cast<Screen&>(loaded).Build(S::kLayout);
       slot = std::move(screen);
-      static_cast<Screen&>(loaded).onLoad();
+      static_cast<Screen&>(loaded).FormLoad();
     }
-    return static_cast<S&>(*slot);
+    return *slot;
   }
 
   // Shows the screen, centred on its first showing and where it was left afterwards.
@@ -50,10 +57,18 @@ class ScreenRegistry {
   toolkit::Toolkit& Toolkit() { return toolkit_; }
   Module1& Module() { return module1_; }
 
+  // Program end, or a fatal failure on the way to it: no handler runs after it.
+  bool Ended() const { return ended_; }
+  void MarkEnded() { ended_ = true; }
+
  private:
   toolkit::Toolkit& toolkit_;
   Module1& module1_;
-  std::array<std::unique_ptr<Screen>, kScreenCount> screens_;
+  bool ended_ = false;
+  std::tuple<std::unique_ptr<screens::Form1>, std::unique_ptr<screens::Form2>,
+             std::unique_ptr<screens::Form3>, std::unique_ptr<screens::Form4>,
+             std::unique_ptr<screens::Form5>>
+      screens_;
 };
 
 }  // namespace core

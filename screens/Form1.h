@@ -22,17 +22,17 @@ void PlayOpeningSequence(toolkit::Toolkit& toolkit);
 
 class Form1 final : public core::Screen {
  public:
-  static constexpr std::size_t kSlot = 0;
-  enum Control : toolkit::ControlId { Image1, Label1, Command1 };
-  static const core::Layout kLayout;
-
-  explicit Form1(core::ScreenRegistry& screens) : Screen(screens) {}
+  explicit Form1(core::ScreenRegistry& screens);
 
  private:
-  void onLoad() override;
-  void onTick() override;
-  void onClick(toolkit::ControlId control) override;
+  void FormLoad() override;
+  void Timer1Tick();
   void Command1Click();
+
+  core::Picture Image1;
+  core::Label Label1;
+  core::Button Command1;
+  core::Timer Timer1;
 };
 
 }  // namespace screens

@@ -7,16 +7,16 @@ namespace screens {
 
 class Form3 final : public core::Screen {
  public:
-  static constexpr std::size_t kSlot = 2;
-  enum Control : toolkit::ControlId { Image1, Label1, Command1 };
-  static const core::Layout kLayout;
-
-  explicit Form3(core::ScreenRegistry& screens) : Screen(screens) {}
+  explicit Form3(core::ScreenRegistry& screens);
 
  private:
-  void onTick() override;
-  void onClick(toolkit::ControlId control) override;
+  void Timer1Tick();
   void Command1Click();
+
+  core::Picture Image1;
+  core::Label Label1;
+  core::Button Command1;
+  core::Timer Timer1;
 };
 
 }  // namespace screens

@@ -9,30 +9,27 @@ namespace screens {
 namespace {
 
 // clang-format off
-constexpr core::ControlSpec kControls[] = {
-    toolkit::PictureSpec{.picture = toolkit::Picture::QuestionBubble, .left = 0, .top = 0, .width = 765, .height = 660},
-    toolkit::LabelSpec{.text = kTomorrowText, .left = 840, .top = 360, .width = 3060, .height = 180, .autoSize = true, .tabIndex = 0},
-    toolkit::ButtonSpec{.caption = u"ぽにゃらー！（Y）", .left = 600, .top = 840, .width = 1455, .height = 375, .tabIndex = 1},
-    toolkit::ButtonSpec{.caption = u"ぺけにゃらー！（N）", .left = 2400, .top = 840, .width = 1455, .height = 375, .tabIndex = 2},
-};
+constexpr toolkit::WindowLayout  kForm4    = {.name = "Form4", .title = u"Form4", .clientWidth = 4335, .clientHeight = 1350};
+constexpr toolkit::PictureLayout kImage1   = {.artwork = toolkit::Artwork::QuestionBubble, .left = 0, .top = 0, .width = 765, .height = 660};
+constexpr toolkit::LabelLayout   kLabel1   = {.text = kTomorrowText, .left = 840, .top = 360, .width = 3060, .height = 180, .autoSize = true, .tabIndex = 0};
+constexpr toolkit::ButtonLayout  kCommand1 = {.caption = u"ぽにゃらー！（Y）", .left = 600, .top = 840, .width = 1455, .height = 375, .tabIndex = 1};
+constexpr toolkit::ButtonLayout  kCommand2 = {.caption = u"ぺけにゃらー！（N）", .left = 2400, .top = 840, .width = 1455, .height = 375, .tabIndex = 2};
+constexpr toolkit::TimerLayout   kTimer1   = {.intervalMs = 1};
 // clang-format on
 
 }  // namespace
 
-const core::Layout Form4::kLayout = {
-    .window = {.name = "Form4", .title = u"Form4", .clientWidth = 4335, .clientHeight = 1350},
-    .controls = kControls,
-    .timerIntervalMs = 1,
-};
+Form4::Form4(core::ScreenRegistry& screens)
+    : Screen(screens, kForm4),
+      Image1(*this, kImage1),
+      Label1(*this, kLabel1),
+      Command1(*this, kCommand1, [this] { Command1Click(); }),
+      Command2(*this, kCommand2, [this] { Command2Click(); }),
+      Timer1(*this, kTimer1, [this] { Timer1Tick(); }) {}
 
-void Form4::onTick() {
+void Form4::Timer1Tick() {
   RefreshTitle(core::QuestionTitles);
-  if (module1.DayIndex == core::kFriday) SetLabel(Label1, kNextWeekText);
-}
-
-void Form4::onClick(toolkit::ControlId control) {
-  if (control == Command1) Command1Click();
-  if (control == Command2) Command2Click();
+  if (module1.DayIndex == core::kFriday) Label1.SetText(kNextWeekText);
 }
 
 // Yes: the next show day.

@@ -15,17 +15,18 @@ inline constexpr core::Box WarningBox = {u"ハードディスクを初期化し�
 
 class Form4 final : public core::Screen {
  public:
-  static constexpr std::size_t kSlot = 3;
-  enum Control : toolkit::ControlId { Image1, Label1, Command1, Command2 };
-  static const core::Layout kLayout;
-
-  explicit Form4(core::ScreenRegistry& screens) : Screen(screens) {}
+  explicit Form4(core::ScreenRegistry& screens);
 
  private:
-  void onTick() override;
-  void onClick(toolkit::ControlId control) override;
+  void Timer1Tick();
   void Command1Click();
   void Command2Click();
+
+  core::Picture Image1;
+  core::Label Label1;
+  core::Button Command1;
+  core::Button Command2;
+  core::Timer Timer1;
 };
 
 }  // namespace screens

@@ -16,16 +16,14 @@ inline constexpr std::array<core::Box, 2> ClosingBoxes = {{
 
 class Form5 final : public core::Screen {
  public:
-  static constexpr std::size_t kSlot = 4;
-  static const core::Layout kLayout;
-
-  explicit Form5(core::ScreenRegistry& screens) : Screen(screens) {}
+  explicit Form5(core::ScreenRegistry& screens);
 
  private:
-  void onTick() override;
+  void Timer1Tick();
   // The black screen cannot be closed: the apology must come.
-  void onCloseRequest() override {}
+  void FormCloseRequest() override {}
 
+  core::Timer Timer1;
   bool closing_ = false;
 };
 

@@ -20,6 +20,8 @@ std::u16string_view OperationName(Operation operation) {
       return u"タイトルの設定";
     case Operation::SetLabel:
       return u"ラベルの設定";
+    case Operation::Relayout:
+      return u"表示倍率に合わせた配置";
   }
   return u"不明な操作";
 }

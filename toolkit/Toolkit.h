@@ -7,16 +7,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 namespace toolkit {
 
 // Geometry is in twips: 1440 per inch, 15 per pixel at 96 dots per inch.
-inline constexpr int kTwipsPerInch = 1440;
 
 enum class Border { FixedSingle, None };
 
-struct WindowSpec {
+struct WindowLayout {
   std::string_view name{};      // the screen's name, for diagnostics only
   std::u16string_view title{};  // initial title
   Border border = Border::FixedSingle;
@@ -28,24 +29,29 @@ struct WindowSpec {
   bool blackBackground = false;
 };
 
-enum class Picture { InfoBubble, QuestionBubble };
+// The pictures the program carries.
+enum class Artwork { InfoBubble, QuestionBubble };
 
-struct ButtonSpec {
-  std::u16string_view caption{};
-  int left = 0, top = 0, width = 0, height = 0;  // twips
-  int tabIndex = 0;
+struct PictureLayout {
+  Artwork artwork = Artwork::InfoBubble;
+  int left = 0, top = 0, width = 0, height = 0;  // twips; the picture's natural size
 };
 
-struct LabelSpec {
+struct LabelLayout {
   std::u16string_view text{};
   int left = 0, top = 0, width = 0, height = 0;  // twips, as laid out
   bool autoSize = false;                         // takes the size of its text instead
   int tabIndex = 0;
 };
 
-struct PictureSpec {
-  Picture picture = Picture::InfoBubble;
-  int left = 0, top = 0, width = 0, height = 0;  // twips; the picture's natural size
+struct ButtonLayout {
+  std::u16string_view caption{};
+  int left = 0, top = 0, width = 0, height = 0;  // twips
+  int tabIndex = 0;
+};
+
+struct TimerLayout {
+  int intervalMs = 0;
 };
 
 // What a toolkit call reports. systemError is the platform's own error code, kept for
@@ -68,6 +74,7 @@ enum class Operation {
   Hide,
   SetTitle,
   SetLabel,
+  Relayout,
 };
 
 // The Japanese name of an operation, as the fatal report shows it.
@@ -84,38 +91,56 @@ enum class BoxStyle : unsigned {
   NoIcon = 112,      // 0x70, matches none of the standard icons
 };
 
-using WindowId = int;
-using ControlId = int;
+// An event handler of a screen: a button's click or a timer's tick.
+using Handler = std::function<void()>;
 
-// The events a window delivers to its screen.
+// What a window reports to its screen on its own, outside any call the screen made.
 class WindowEvents {
  public:
-  virtual void onTick() = 0;
-  virtual void onClick(ControlId control) = 0;
   virtual void onCloseRequest() = 0;  // close box, Alt+F4, the system menu's close
+  // Something the window did by itself failed (laying itself out again at a new DPI).
+  virtual void onFailure(Operation operation, Status status) = 0;
 
  protected:
   ~WindowEvents() = default;
+};
+
+// The controls a window hands out. Each lives as long as its window.
+class Control {
+ public:
+  virtual ~Control() = default;
+};
+class Picture : public Control {};
+class Button : public Control {};
+class Timer : public Control {};
+class Label : public Control {
+ public:
+  virtual Status setText(std::u16string_view text) = 0;
+};
+
+// A top-level window, built hidden. Controls are added in layout order.
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  virtual Status addPicture(const PictureLayout& layout, Picture*& out) = 0;
+  virtual Status addLabel(const LabelLayout& layout, Label*& out) = 0;
+  virtual Status addButton(const ButtonLayout& layout, Handler onClick, Button*& out) = 0;
+  // The window's periodic timer, ticking also while the window is hidden.
+  virtual Status startTimer(const TimerLayout& layout, Handler onTick, Timer*& out) = 0;
+
+  virtual Status show(Placement placement) = 0;
+  virtual Status hide() = 0;
+  virtual Status setTitle(std::u16string_view title) = 0;
 };
 
 class Toolkit {
  public:
   virtual ~Toolkit() = default;
 
-  // A hidden top-level window; its events go to `events` until program end.
-  virtual Status createWindow(const WindowSpec& layout, WindowEvents& events, WindowId& out) = 0;
-  // Controls of a window, in the order given; each gets the next ControlId of its
-  // window, starting at 0.
-  virtual Status addButton(WindowId window, const ButtonSpec& layout) = 0;
-  virtual Status addLabel(WindowId window, const LabelSpec& layout) = 0;
-  virtual Status addPicture(WindowId window, const PictureSpec& layout) = 0;
-  // The window's one periodic timer, ticking also while the window is hidden.
-  virtual Status startTimer(WindowId window, int intervalMs) = 0;
-
-  virtual Status show(WindowId window, Placement placement) = 0;
-  virtual Status hide(WindowId window) = 0;
-  virtual Status setTitle(WindowId window, std::u16string_view title) = 0;
-  virtual Status setLabelText(WindowId window, ControlId label, std::u16string_view text) = 0;
+  // A hidden top-level window that reports to `events` until program end.
+  virtual Status createWindow(const WindowLayout& layout, WindowEvents& events,
+                              std::unique_ptr<Window>& out) = 0;
 
   // Blocks until dismissed; timer ticks keep arriving meanwhile. Owned by the program's
   // visible window if there is one. Returns the button pressed.
@@ -123,7 +148,7 @@ class Toolkit {
 
   // Delivers events until program end.
   virtual void run() = 0;
-  // Stops the program at once: no handler runs after it, every window goes, exit code 0.
+  // Stops the program at once: every window goes, exit code 0.
   [[noreturn]] virtual void end() = 0;
   // Reports a failed operation with the system's error text and exits with a non-zero code.
   [[noreturn]] virtual void fatal(Operation operation, Status status) = 0;

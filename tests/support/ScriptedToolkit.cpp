@@ -12,6 +12,134 @@ struct ProgramStopped {};
 
 }  // namespace
 
+class ScriptedLabel final : public toolkit::Label {
+ public:
+  ScriptedLabel(ScriptedToolkit& toolkit, ScriptedToolkit::Window& window, int control)
+      : toolkit_(toolkit), window_(window), control_(control) {}
+
+  toolkit::Status setText(std::u16string_view text) override {
+    const toolkit::Status status = toolkit_.record({.op = "setLabel",
+                                                    .window = std::string(window_.layout.name),
+                                                    .text = std::u16string(text),
+                                                    .control = control_});
+    if (status.ok) window_.texts.at(static_cast<std::size_t>(control_)) = text;
+    return status;
+  }
+
+ private:
+  ScriptedToolkit& toolkit_;
+  ScriptedToolkit::Window& window_;
+  int control_;
+};
+
+class ScriptedWindow final : public toolkit::Window {
+ public:
+  ScriptedWindow(ScriptedToolkit& toolkit, ScriptedToolkit::Window& window)
+      : toolkit_(toolkit), window_(window) {}
+
+  toolkit::Status addPicture(const toolkit::PictureLayout& layout,
+                             toolkit::Picture*& out) override {
+    const toolkit::Status status = record("addPicture", {});
+    if (!status.ok) return status;
+    add({.kind = ScriptedToolkit::Kind::Picture,
+         .left = layout.left,
+         .top = layout.top,
+         .width = layout.width,
+         .height = layout.height,
+         .artwork = layout.artwork},
+        {});
+    out = own(std::make_unique<toolkit::Picture>());
+    return status;
+  }
+
+  toolkit::Status addLabel(const toolkit::LabelLayout& layout, toolkit::Label*& out) override {
+    const toolkit::Status status = record("addLabel", layout.text);
+    if (!status.ok) return status;
+    const int control = add({.kind = ScriptedToolkit::Kind::Label,
+                             .left = layout.left,
+                             .top = layout.top,
+                             .width = layout.width,
+                             .height = layout.height,
+                             .tabIndex = layout.tabIndex,
+                             .autoSize = layout.autoSize},
+                            layout.text);
+    out = own(std::make_unique<ScriptedLabel>(toolkit_, window_, control));
+    return status;
+  }
+
+  toolkit::Status addButton(const toolkit::ButtonLayout& layout, toolkit::Handler onClick,
+                            toolkit::Button*& out) override {
+    const toolkit::Status status = record("addButton", layout.caption);
+    if (!status.ok) return status;
+    add({.kind = ScriptedToolkit::Kind::Button,
+         .left = layout.left,
+         .top = layout.top,
+         .width = layout.width,
+         .height = layout.height,
+         .tabIndex = layout.tabIndex,
+         .onClick = std::move(onClick)},
+        layout.caption);
+    out = own(std::make_unique<toolkit::Button>());
+    return status;
+  }
+
+  toolkit::Status startTimer(const toolkit::TimerLayout& layout, toolkit::Handler onTick,
+                             toolkit::Timer*& out) override {
+    const toolkit::Status status = record("startTimer", {});
+    if (!status.ok) return status;
+    window_.intervalMs = layout.intervalMs;
+    window_.onTick = std::move(onTick);
+    out = own(std::make_unique<toolkit::Timer>());
+    return status;
+  }
+
+  toolkit::Status show(toolkit::Placement placement) override {
+    const toolkit::Status status =
+        toolkit_.record({.op = "show", .window = name(), .placement = placement});
+    if (!status.ok) return status;
+    if (placement == toolkit::Placement::Centred) {
+      const int width = window_.layout.clientWidth / 15, height = window_.layout.clientHeight / 15;
+      window_.x = (ScriptedToolkit::kScreenWidth - width) / 2;
+      window_.y = (ScriptedToolkit::kScreenHeight - height) / 2;
+    }
+    window_.visible = true;
+    return status;
+  }
+
+  toolkit::Status hide() override {
+    const toolkit::Status status = toolkit_.record({.op = "hide", .window = name()});
+    if (status.ok) window_.visible = false;
+    return status;
+  }
+
+  toolkit::Status setTitle(std::u16string_view title) override {
+    const toolkit::Status status = record("setTitle", title);
+    if (status.ok) window_.title = title;
+    return status;
+  }
+
+ private:
+  std::string name() const { return std::string(window_.layout.name); }
+  toolkit::Status record(const char* op, std::u16string_view text) {
+    return toolkit_.record({.op = op, .window = name(), .text = std::u16string(text)});
+  }
+  int add(ScriptedToolkit::Control control, std::u16string_view text) {
+    window_.controls.push_back(std::move(control));
+    window_.texts.emplace_back(text);
+    return static_cast<int>(window_.controls.size() - 1);
+  }
+  template <class C>
+  C* own(std::unique_ptr<C> control) {
+    C* handed = control.get();
+    controls_.push_back(std::move(control));
+    return handed;
+  }
+
+  ScriptedToolkit& toolkit_;
+  ScriptedToolkit::Window& window_;
+  std::vector<std::unique_ptr<toolkit::Control>> controls_;
+};
+
 std::string Call::brief() const { return window.empty() ? op : op + " " + window; }
 
 void ScriptedToolkit::failOn(std::string op, std::string window, int skip) {
@@ -19,8 +147,7 @@ void ScriptedToolkit::failOn(std::string op, std::string window, int skip) {
 }
 
 ScriptedToolkit::Window& ScriptedToolkit::find(const std::string& name) {
-  for (Window& w : windows_)
-    if (w.layout.name == name) return w;
+  if (Window* w = built(name)) return *w;
   throw std::invalid_argument("no window " + name);
 }
 
@@ -28,16 +155,10 @@ const ScriptedToolkit::Window& ScriptedToolkit::window(const std::string& name) 
   return const_cast<ScriptedToolkit*>(this)->find(name);
 }
 
-bool ScriptedToolkit::loaded(const std::string& name) const {
-  for (const Window& w : windows_)
-    if (w.layout.name == name) return true;
-  return false;
-}
-
 std::vector<std::string> ScriptedToolkit::visibleWindows() const {
   std::vector<std::string> names;
-  for (const Window& w : windows_)
-    if (w.visible) names.emplace_back(w.layout.name);
+  for (const auto& w : windows_)
+    if (w->visible) names.emplace_back(w->layout.name);
   return names;
 }
 
@@ -57,7 +178,6 @@ std::vector<Call> ScriptedToolkit::boxes() const {
 }
 
 void ScriptedToolkit::deliver(const std::function<void()>& event) {
-  if (ended_) return;
   if (depth_ > 0) {  // inside an open box: the outer delivery unwinds
     event();
     return;
@@ -72,29 +192,38 @@ void ScriptedToolkit::deliver(const std::function<void()>& event) {
 
 void ScriptedToolkit::start(const std::function<void()>& entry) { deliver(entry); }
 
+ScriptedToolkit::Window* ScriptedToolkit::built(const std::string& name) {
+  for (const auto& w : windows_)
+    if (w->layout.name == name) return w.get();
+  return nullptr;
+}
+
 void ScriptedToolkit::tick(const std::string& name) {
-  if (ended_) return;
-  Window& w = find(name);
-  if (w.intervalMs > 0) deliver([&w] { w.events->onTick(); });
+  const Window* w = built(name);
+  if (w && w->onTick) deliver(w->onTick);
 }
 
 void ScriptedToolkit::tickAll() {
-  for (std::size_t i = 0; i < windows_.size(); ++i) {
-    // A tick may load a window: index, never iterate the vector itself.
-    if (windows_[i].intervalMs > 0) deliver([this, i] { windows_[i].events->onTick(); });
-  }
+  // A tick may load a window: index, never iterate the vector itself.
+  for (std::size_t i = 0; i < windows_.size(); ++i)
+    if (windows_[i]->onTick) deliver(windows_[i]->onTick);
 }
 
-void ScriptedToolkit::click(const std::string& name, toolkit::ControlId control) {
-  if (ended_) return;
-  Window& w = find(name);
-  deliver([&w, control] { w.events->onClick(control); });
+void ScriptedToolkit::click(const std::string& name, int control) {
+  const Window* w = built(name);
+  if (!w || static_cast<std::size_t>(control) >= w->controls.size()) return;
+  const Control& button = w->controls[static_cast<std::size_t>(control)];
+  if (button.kind != Kind::Button) throw std::invalid_argument("not a button");
+  deliver(button.onClick);
 }
 
 void ScriptedToolkit::closeRequest(const std::string& name) {
-  if (ended_) return;
-  Window& w = find(name);
-  deliver([&w] { w.events->onCloseRequest(); });
+  if (Window* w = built(name)) deliver([w] { w->events->onCloseRequest(); });
+}
+
+void ScriptedToolkit::windowFailure(const std::string& name, toolkit::Operation operation) {
+  if (Window* w = built(name))
+    deliver([w, operation] { w->events->onFailure(operation, toolkit::Status::Failed(5)); });
 }
 
 void ScriptedToolkit::moveByUser(const std::string& name, int x, int y) {
@@ -114,77 +243,16 @@ toolkit::Status ScriptedToolkit::record(Call call) {
   return toolkit::Status::Ok();
 }
 
-toolkit::Status ScriptedToolkit::createWindow(const toolkit::WindowSpec& layout,
+toolkit::Status ScriptedToolkit::createWindow(const toolkit::WindowLayout& layout,
                                               toolkit::WindowEvents& events,
-                                              toolkit::WindowId& out) {
+                                              std::unique_ptr<toolkit::Window>& out) {
   const toolkit::Status status = record({.op = "createWindow",
                                          .window = std::string(layout.name),
                                          .text = std::u16string(layout.title)});
   if (!status.ok) return status;
-  out = static_cast<toolkit::WindowId>(windows_.size());
-  windows_.push_back({.layout = layout, .events = &events, .title = std::u16string(layout.title)});
-  return status;
-}
-
-toolkit::Status ScriptedToolkit::addButton(toolkit::WindowId id,
-                                           const toolkit::ButtonSpec& layout) {
-  const toolkit::Status status =
-      record({.op = "addButton", .window = nameOf(id), .text = std::u16string(layout.caption)});
-  if (status.ok) windows_[id].texts.emplace_back(layout.caption);
-  return status;
-}
-
-toolkit::Status ScriptedToolkit::addLabel(toolkit::WindowId id, const toolkit::LabelSpec& layout) {
-  const toolkit::Status status =
-      record({.op = "addLabel", .window = nameOf(id), .text = std::u16string(layout.text)});
-  if (status.ok) windows_[id].texts.emplace_back(layout.text);
-  return status;
-}
-
-toolkit::Status ScriptedToolkit::addPicture(toolkit::WindowId id, const toolkit::PictureSpec&) {
-  const toolkit::Status status = record({.op = "addPicture", .window = nameOf(id)});
-  if (status.ok) windows_[id].texts.emplace_back();
-  return status;
-}
-
-toolkit::Status ScriptedToolkit::startTimer(toolkit::WindowId id, int intervalMs) {
-  const toolkit::Status status = record({.op = "startTimer", .window = nameOf(id)});
-  if (status.ok) windows_[id].intervalMs = intervalMs;
-  return status;
-}
-
-toolkit::Status ScriptedToolkit::show(toolkit::WindowId id, toolkit::Placement placement) {
-  const toolkit::Status status =
-      record({.op = "show", .window = nameOf(id), .placement = placement});
-  if (!status.ok) return status;
-  Window& w = windows_[id];
-  if (placement == toolkit::Placement::Centred) {
-    const int width = w.layout.clientWidth / 15, height = w.layout.clientHeight / 15;
-    w.x = (kScreenWidth - width) / 2;
-    w.y = (kScreenHeight - height) / 2;
-  }
-  w.visible = true;
-  return status;
-}
-
-toolkit::Status ScriptedToolkit::hide(toolkit::WindowId id) {
-  const toolkit::Status status = record({.op = "hide", .window = nameOf(id)});
-  if (status.ok) windows_[id].visible = false;
-  return status;
-}
-
-toolkit::Status ScriptedToolkit::setTitle(toolkit::WindowId id, std::u16string_view title) {
-  const toolkit::Status status =
-      record({.op = "setTitle", .window = nameOf(id), .text = std::u16string(title)});
-  if (status.ok) windows_[id].title = title;
-  return status;
-}
-
-toolkit::Status ScriptedToolkit::setLabelText(toolkit::WindowId id, toolkit::ControlId label,
-                                              std::u16string_view text) {
-  const toolkit::Status status = record(
-      {.op = "setLabel", .window = nameOf(id), .text = std::u16string(text), .control = label});
-  if (status.ok) windows_[id].texts.at(static_cast<std::size_t>(label)) = text;
+  windows_.push_back(std::make_unique<Window>(
+      Window{.layout = layout, .events = &events, .title = std::u16string(layout.title)}));
+  out = std::make_unique<ScriptedWindow>(*this, *windows_.back());
   return status;
 }
 
@@ -192,8 +260,8 @@ int ScriptedToolkit::messageBox(std::u16string_view text, std::u16string_view ti
                                 toolkit::BoxStyle style) {
   // Owned by the program's visible window, if there is one.
   std::string owner;
-  for (const Window& w : windows_)
-    if (w.visible) owner = w.layout.name;
+  for (const auto& w : windows_)
+    if (w->visible) owner = w->layout.name;
   Call box{.op = "box",
            .window = owner,
            .text = std::u16string(text),
@@ -206,7 +274,7 @@ int ScriptedToolkit::messageBox(std::u16string_view text, std::u16string_view ti
 
 void ScriptedToolkit::end() {
   calls_.push_back({.op = "end"});
-  for (Window& w : windows_) w.visible = false;
+  for (const auto& w : windows_) w->visible = false;
   ended_ = true;
   throw ProgramStopped{};
 }
@@ -214,7 +282,7 @@ void ScriptedToolkit::end() {
 void ScriptedToolkit::fatal(toolkit::Operation operation, toolkit::Status) {
   calls_.push_back({.op = "fatal", .text = std::u16string(toolkit::OperationName(operation))});
   fatal_ = operation;
-  for (Window& w : windows_) w.visible = false;
+  for (const auto& w : windows_) w->visible = false;
   ended_ = true;
   throw ProgramStopped{};
 }

@@ -1,8 +1,11 @@
 // A stand-in for the forms toolkit that records every call in order and lets a test
-// play the user: deliver ticks, click buttons, dismiss boxes, and make a call fail.
+// play the user: deliver ticks, click buttons, dismiss boxes, and make a call fail. It
+// delivers every event it is asked to, also after program end: keeping handlers from
+// running then is the program's own job.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +21,7 @@ struct Call {
   std::u16string title{};  // box title
   unsigned style = 0;      // box style value
   toolkit::Placement placement = toolkit::Placement::Kept;
-  toolkit::ControlId control = -1;
+  int control = -1;  // position of the control in its window
 
   // "op window", e.g. "show Form2"; a box reads "box <owner>".
   std::string brief() const;
@@ -26,12 +29,23 @@ struct Call {
 
 class ScriptedToolkit final : public toolkit::Toolkit {
  public:
+  enum class Kind { Picture, Label, Button };
+  struct Control {
+    Kind kind = Kind::Picture;
+    int left = 0, top = 0, width = 0, height = 0;  // twips
+    int tabIndex = -1;                             // pictures take no part in tab order
+    bool autoSize = false;
+    toolkit::Artwork artwork = toolkit::Artwork::InfoBubble;
+    toolkit::Handler onClick{};
+  };
   struct Window {
-    toolkit::WindowSpec layout{};
+    toolkit::WindowLayout layout{};
     toolkit::WindowEvents* events = nullptr;
     std::u16string title{};
+    std::vector<Control> controls{};
     std::vector<std::u16string> texts{};  // per control: caption, label text, or empty
     int intervalMs = 0;
+    toolkit::Handler onTick{};
     bool visible = false;
     int x = 0, y = 0;  // top-left corner, in pixels
   };
@@ -42,11 +56,14 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   // The next call of `op` on `window` (any window if empty) fails, after `skip` successes.
   void failOn(std::string op, std::string window = {}, int skip = 0);
 
-  // Events, as the platform delivers them. Nothing is delivered after program end.
+  // Events, as the platform delivers them. An event for a window or button that was
+  // never built goes nowhere, as no person can click what is not there.
   void tick(const std::string& window);
   void tickAll();  // one tick of every window whose timer runs, in load order
-  void click(const std::string& window, toolkit::ControlId control);
+  void click(const std::string& window, int control);
   void closeRequest(const std::string& window);
+  // A failure the window met on its own, such as laying itself out at a new DPI.
+  void windowFailure(const std::string& window, toolkit::Operation operation);
   void moveByUser(const std::string& window, int x, int y);
 
   // Runs the program's entry against this toolkit; returns when the entry returns or
@@ -57,26 +74,15 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   std::vector<std::string> briefs() const;  // brief() of every call
   std::vector<std::string> briefsSince(std::size_t from) const;
   std::vector<Call> boxes() const;
-  void clearCalls() { calls_.clear(); }
 
   const Window& window(const std::string& name) const;
-  bool loaded(const std::string& name) const;
   std::vector<std::string> visibleWindows() const;
   bool ended() const { return ended_; }
   std::optional<toolkit::Operation> fatalOperation() const { return fatal_; }
 
   // toolkit::Toolkit
-  toolkit::Status createWindow(const toolkit::WindowSpec& layout, toolkit::WindowEvents& events,
-                               toolkit::WindowId& out) override;
-  toolkit::Status addButton(toolkit::WindowId window, const toolkit::ButtonSpec& layout) override;
-  toolkit::Status addLabel(toolkit::WindowId window, const toolkit::LabelSpec& layout) override;
-  toolkit::Status addPicture(toolkit::WindowId window, const toolkit::PictureSpec& layout) override;
-  toolkit::Status startTimer(toolkit::WindowId window, int intervalMs) override;
-  toolkit::Status show(toolkit::WindowId window, toolkit::Placement placement) override;
-  toolkit::Status hide(toolkit::WindowId window) override;
-  toolkit::Status setTitle(toolkit::WindowId window, std::u16string_view title) override;
-  toolkit::Status setLabelText(toolkit::WindowId window, toolkit::ControlId label,
-                               std::u16string_view text) override;
+  toolkit::Status createWindow(const toolkit::WindowLayout& layout, toolkit::WindowEvents& events,
+                               std::unique_ptr<toolkit::Window>& out) override;
   int messageBox(std::u16string_view text, std::u16string_view title,
                  toolkit::BoxStyle style) override;
   void run() override {}
@@ -87,6 +93,9 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   static constexpr int kScreenHeight = 800;
 
  private:
+  friend class ScriptedWindow;
+  friend class ScriptedLabel;
+
   struct Failure {
     std::string op, window;
     int skip;
@@ -95,11 +104,10 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   toolkit::Status record(Call call);
   void deliver(const std::function<void()>& event);
   Window& find(const std::string& name);
-  std::string nameOf(toolkit::WindowId id) const {
-    return std::string(windows_.at(static_cast<std::size_t>(id)).layout.name);
-  }
+  Window* built(const std::string& name);
 
-  std::vector<Window> windows_;
+  // Held by pointer: a handler may load a window while another window's handler runs.
+  std::vector<std::unique_ptr<Window>> windows_;
   std::vector<Call> calls_;
   std::vector<Failure> failures_;
   bool ended_ = false;

@@ -3,74 +3,55 @@
 
 #include "core/Module1.h"
 #include "core/ScreenRegistry.h"
+#include "screens/Form1.h"
 #include "tests/unit/ShowFixture.h"
 
 namespace {
 
 using testing_support::kCommand1;
 using testing_support::kCommand2;
-using testing_support::ScriptedToolkit;
 using testing_support::ShowTest;
 
-// A screen whose load handler asks the registry for itself, as a tick arriving during
-// the greeting screen's opening boxes would.
-class SelfRequestingScreen final : public core::Screen {
- public:
-  static constexpr std::size_t kSlot = 0;
-  static const core::Layout kLayout;
-  explicit SelfRequestingScreen(core::ScreenRegistry& screens) : Screen(screens) {}
+TEST_F(ShowTest, FormOneLoadsOnceAndARequestDuringItsOpeningFindsTheSameInstance) {
+  // A tick of Form1's own timer during the opening boxes asks the registry for Form1 while
+  // its load handler still runs.
+  std::vector<screens::Form1*> seenDuringLoad;
+  tk.whileBoxOpen = [&](const testing_support::Call&) {
+    seenDuringLoad.push_back(&program->Screens().Get<screens::Form1>());
+    tk.tickAll();
+  };
+  startShow();
+  tk.whileBoxOpen = nullptr;
+  screens::Form1& form1 = program->Screens().Get<screens::Form1>();
 
-  SelfRequestingScreen* seenDuringLoad = nullptr;
-  int loads = 0;
-
- private:
-  void onLoad() override {
-    ++loads;
-    seenDuringLoad = &registry.Get<SelfRequestingScreen>();
+  EXPECT_EQ(seenDuringLoad, std::vector<screens::Form1*>(5, &form1));
+  playDayAnsweringYes();
+  EXPECT_EQ(&program->Screens().Get<screens::Form1>(), &form1);
+  std::size_t builds = 0, loads = 0;
+  for (const auto& call : tk.calls()) {
+    builds += call.brief() == "createWindow Form1";
+    loads += call.op == "box";
   }
-};
-
-const core::Layout SelfRequestingScreen::kLayout = {
-    .window = {.name = "Probe", .title = u"probe", .clientWidth = 1500, .clientHeight = 1500},
-    .controls = {},
-    .timerIntervalMs = 1,
-};
-
-TEST(ScreenRegistry, LoadsOnceAndARequestFromTheLoadHandlerFindsTheSameInstance) {
-  ScriptedToolkit tk;
-  core::Module1 module1;
-  core::ScreenRegistry screens(tk, module1);
-
-  SelfRequestingScreen& first = screens.Get<SelfRequestingScreen>();
-  screens.Show<SelfRequestingScreen>();
-  screens.Hide<SelfRequestingScreen>();
-  screens.Show<SelfRequestingScreen>();
-
-  EXPECT_EQ(&screens.Get<SelfRequestingScreen>(), &first);
-  EXPECT_EQ(first.seenDuringLoad, &first);
-  EXPECT_EQ(first.loads, 1);
-  // Built hidden with its timer running before the load handler, and built once.
-  EXPECT_EQ(tk.briefs(), (std::vector<std::string>{"createWindow Probe", "startTimer Probe",
-                                                   "show Probe", "hide Probe", "show Probe"}));
+  EXPECT_EQ(builds, 1u);
+  EXPECT_EQ(loads, 10u);  // the opening at start-up and once more after the yes
 }
 
-TEST(ScreenRegistry, ShowCentresOnTheFirstShowingOnlyAndHidingKeepsPositionAndTimer) {
-  ScriptedToolkit tk;
-  core::Module1 module1;
-  core::ScreenRegistry screens(tk, module1);
-
-  screens.Show<SelfRequestingScreen>();
-  tk.moveByUser("Probe", 40, 30);
-  screens.Hide<SelfRequestingScreen>();
-  screens.Show<SelfRequestingScreen>();
+TEST_F(ShowTest, ShowCentresOnTheFirstShowingOnlyAndHidingKeepsPositionAndTimer) {
+  startShow();
+  tk.click("Form1", kCommand1);
+  tk.moveByUser("Form2", 40, 30);
+  tk.click("Form2", kCommand1);
+  tk.click("Form3", kCommand1);
+  tk.click("Form4", kCommand1);
+  tk.click("Form1", kCommand1);
 
   std::vector<toolkit::Placement> placements;
   for (const auto& call : tk.calls())
-    if (call.op == "show") placements.push_back(call.placement);
+    if (call.brief() == "show Form2") placements.push_back(call.placement);
   EXPECT_EQ(placements, (std::vector{toolkit::Placement::Centred, toolkit::Placement::Kept}));
-  EXPECT_EQ(tk.window("Probe").x, 40);
-  EXPECT_EQ(tk.window("Probe").y, 30);
-  EXPECT_EQ(tk.window("Probe").intervalMs, 1);
+  EXPECT_EQ(tk.window("Form2").x, 40);
+  EXPECT_EQ(tk.window("Form2").y, 30);
+  EXPECT_EQ(tk.window("Form2").intervalMs, 1);
 }
 
 TEST(Module1, AdvanceAddsOneAndSundayIsFollowedByMonday) {
@@ -200,14 +181,27 @@ TEST_F(ShowTest, ProgramEndRunsNoFurtherHandler) {
   ASSERT_TRUE(tk.ended());
   const std::size_t before = tk.calls().size();
 
+  // The stand-in goes on delivering; the program must not handle any of it.
   tk.tickAll();
   tk.click("Form1", kCommand1);
   tk.closeRequest("Form4");
+  tk.windowFailure("Form2", toolkit::Operation::Relayout);
 
   EXPECT_EQ(tk.calls().size(), before);
   EXPECT_EQ(tk.calls().back().op, "end");
   EXPECT_TRUE(tk.visibleWindows().empty());
   EXPECT_FALSE(tk.fatalOperation().has_value());
+}
+
+TEST_F(ShowTest, AFailureAWindowMeetsOnItsOwnIsFatal) {
+  startShow();
+  tk.windowFailure("Form1", toolkit::Operation::Relayout);
+  EXPECT_EQ(tk.fatalOperation(), toolkit::Operation::Relayout);
+  // Nothing runs after the report.
+  const std::size_t before = tk.calls().size();
+  tk.tickAll();
+  tk.click("Form1", kCommand1);
+  EXPECT_EQ(tk.calls().size(), before);
 }
 
 class CloseRequest : public ShowTest, public ::testing::WithParamInterface<const char*> {};

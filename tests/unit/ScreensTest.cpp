@@ -139,14 +139,14 @@ TEST_F(ShowTest, BlackScreenIsABorderlessBlackMaximizedWindowWithoutTaskbarEntry
   startShow();
   walkToQuestion();
   tk.click("Form4", kCommand2);
-  const toolkit::WindowSpec& layout = tk.window("Form5").layout;
+  const toolkit::WindowLayout& layout = tk.window("Form5").layout;
   EXPECT_EQ(layout.border, toolkit::Border::None);
   EXPECT_TRUE(layout.maximized);
   EXPECT_TRUE(layout.blackBackground);
   EXPECT_FALSE(layout.taskbarEntry);
   EXPECT_FALSE(layout.programIcon);
   for (const char* screen : {"Form1", "Form2", "Form3", "Form4"}) {
-    const toolkit::WindowSpec& show = tk.window(screen).layout;
+    const toolkit::WindowLayout& show = tk.window(screen).layout;
     EXPECT_EQ(show.border, toolkit::Border::FixedSingle) << screen;
     EXPECT_TRUE(show.programIcon && show.taskbarEntry && !show.maximized) << screen;
   }

@@ -12,10 +12,10 @@
 
 namespace testing_support {
 
-// Control ids as laid out on the screens.
-inline constexpr toolkit::ControlId kCommand1 = 2;  // the forward button, and yes on Form4
-inline constexpr toolkit::ControlId kCommand2 = 3;  // no on Form4
-inline constexpr toolkit::ControlId kLabel1 = 1;
+// Positions of the controls in their screens, in layout order.
+inline constexpr int kCommand1 = 2;  // the forward button, and yes on Form4
+inline constexpr int kCommand2 = 3;  // no on Form4
+inline constexpr int kLabel1 = 1;
 
 class ShowTest : public ::testing::Test {
  protected:

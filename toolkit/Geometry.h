@@ -1,0 +1,45 @@
+// Where windows and controls go, in pixels: twips at a DPI, centring in a work area, and
+// the monitor a covering window takes. Plain C++: the Win32 layer reads the monitors and
+// the window rectangles, and this decides.
+#pragma once
+
+#include <span>
+
+namespace toolkit {
+
+struct Point {
+  int x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+  bool operator==(const Rect&) const = default;
+};
+
+struct Monitor {
+  Rect area;  // the whole monitor
+  Rect work;  // less the taskbar and other docked bars
+  bool primary = false;
+};
+
+inline constexpr int kDefaultDpi = 96;
+
+// Twips (1440 per inch) to pixels at `dpi`, rounded to the nearest pixel.
+int TwipsToPixels(int twips, int dpi);
+// Pixels at 96 dpi to pixels at `dpi`, rounded to the nearest pixel.
+int ScalePixels(int pixels, int dpi);
+
+// The top-left corner of a frame of this size centred in `work`; a frame larger than the
+// work area keeps its top-left corner inside it, so its caption bar stays reachable.
+Point CentredIn(const Rect& work, int width, int height);
+
+// The primary monitor, else the first; nullptr when there is none.
+const Monitor* PrimaryMonitor(std::span<const Monitor> monitors);
+// The monitor a covering window takes: the one that holds the most of `reference` (the
+// window it follows), else the primary.
+const Monitor* MonitorToCover(std::span<const Monitor> monitors, const Rect* reference);
+
+}  // namespace toolkit
