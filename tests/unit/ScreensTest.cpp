@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/unit/ShowFixture.h"
+#include "toolkit/TabOrder.h"
 
 namespace {
 
@@ -236,6 +237,109 @@ TEST_F(ShowTest, ScreensKeepTheirTextsAndLayoutEveryDay) {
     for (const auto& e : expected) EXPECT_EQ(tk.window(e.screen).texts, e.texts) << e.screen;
     tk.click("Form4", kCommand1);
     walkToQuestion();
+  }
+}
+
+// Every screen as laid out, in twips: the window's client size, its controls in order with
+// their place, size, tab index and picture, and its timer.
+using Kind = testing_support::ScriptedToolkit::Kind;
+using toolkit::Artwork;
+struct ExpectedControl {
+  Kind kind;
+  int left, top, width, height;
+  int tabIndex = -1;
+  bool autoSize = false;
+  Artwork artwork = Artwork::InfoBubble;
+};
+struct ExpectedScreen {
+  const char* name;
+  int clientWidth, clientHeight;
+  int intervalMs;
+  std::vector<ExpectedControl> controls;
+  std::vector<int> buttonsInTabOrder;  // positions of the buttons, in the order Tab visits them
+};
+const ExpectedScreen kScreens[] = {
+    {"Form1",
+     2970,
+     1335,
+     1,
+     {{Kind::Picture, 0, 0, 675, 690},
+      {Kind::Label, 840, 360, 1215, 180, 1, true},
+      {Kind::Button, 720, 840, 1575, 375, 0}},
+     {kCommand1}},
+    {"Form2",
+     3030,
+     1380,
+     1,
+     {{Kind::Picture, 0, 0, 765, 660, -1, false, Artwork::QuestionBubble},
+      {Kind::Label, 840, 360, 1815, 180, 1, true},
+      {Kind::Button, 720, 840, 1575, 375, 0}},
+     {kCommand1}},
+    {"Form3",
+     3780,
+     1350,
+     1,
+     {{Kind::Picture, 0, 0, 765, 660, -1, false, Artwork::QuestionBubble},
+      {Kind::Label, 840, 360, 2625, 180, 0, true},
+      {Kind::Button, 1080, 840, 1575, 375, 1}},
+     {kCommand1}},
+    {"Form4",
+     4335,
+     1350,
+     1,
+     {{Kind::Picture, 0, 0, 765, 660, -1, false, Artwork::QuestionBubble},
+      {Kind::Label, 840, 360, 3060, 180, 0, true},
+      {Kind::Button, 600, 840, 1455, 375, 1},
+      {Kind::Button, 2400, 840, 1455, 375, 2}},
+     {kCommand1, kCommand2}},
+    {"Form5", 17190, 12585, 3500, {}, {}},
+};
+
+TEST_F(ShowTest, EveryScreenIsBuiltAsLaidOut) {
+  startShow();
+  walkToQuestion();
+  tk.click("Form4", kCommand2);
+  for (const ExpectedScreen& expected : kScreens) {
+    SCOPED_TRACE(expected.name);
+    const auto& window = tk.window(expected.name);
+    EXPECT_EQ(window.layout.clientWidth, expected.clientWidth);
+    EXPECT_EQ(window.layout.clientHeight, expected.clientHeight);
+    EXPECT_EQ(window.intervalMs, expected.intervalMs);
+    ASSERT_EQ(window.controls.size(), expected.controls.size());
+    for (std::size_t i = 0; i < expected.controls.size(); ++i) {
+      const auto& got = window.controls[i];
+      const ExpectedControl& want = expected.controls[i];
+      SCOPED_TRACE("control " + std::to_string(i));
+      EXPECT_EQ(got.kind, want.kind);
+      EXPECT_EQ((std::vector{got.left, got.top, got.width, got.height}),
+                (std::vector{want.left, want.top, want.width, want.height}));
+      EXPECT_EQ(got.tabIndex, want.tabIndex);
+      EXPECT_EQ(got.autoSize, want.autoSize);
+      EXPECT_EQ(got.artwork, want.artwork);
+    }
+  }
+}
+
+TEST_F(ShowTest, TabVisitsEachScreensButtonsInTheirTabOrder) {
+  startShow();
+  walkToQuestion();
+  for (const ExpectedScreen& expected : kScreens) {
+    if (expected.controls.empty()) continue;
+    const auto& controls = tk.window(expected.name).controls;
+    // The order the toolkit gives the labels and buttons, of which only buttons take the focus.
+    std::vector<int> positions, tabIndices;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      if (controls[i].kind == Kind::Picture) continue;
+      positions.push_back(static_cast<int>(i));
+      tabIndices.push_back(controls[i].tabIndex);
+    }
+    std::vector<int> buttons;
+    for (const std::size_t at : toolkit::TabOrder(tabIndices)) {
+      const int position = positions[at];
+      if (controls[static_cast<std::size_t>(position)].kind == Kind::Button)
+        buttons.push_back(position);
+    }
+    EXPECT_EQ(buttons, expected.buttonsInTabOrder) << expected.name;
   }
 }
 

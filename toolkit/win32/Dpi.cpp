@@ -1,5 +1,6 @@
 #include "toolkit/win32/Dpi.h"
 
+#include "toolkit/Geometry.h"
 #include "toolkit/win32/Handles.h"
 #include "toolkit/win32/SystemLibrary.h"
 
@@ -24,7 +25,7 @@ struct DpiFunctions {
   GetSystemMetricsForDpiFn getSystemMetricsForDpi = nullptr;
   EnableNonClientDpiScalingFn enableNonClientDpiScaling = nullptr;
   GetDpiForMonitorFn getDpiForMonitor = nullptr;
-  UINT systemDpi = kDefaultDpi;
+  UINT systemDpi = toolkit::kDefaultDpi;
 
   DpiFunctions() {
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
@@ -56,8 +57,6 @@ const DpiFunctions& Functions() {
 }
 
 }  // namespace
-
-UINT SystemDpi() { return Functions().systemDpi; }
 
 UINT WindowDpi(HWND window) {
   const DpiFunctions& functions = Functions();

@@ -6,21 +6,9 @@
 
 namespace toolkit::win32 {
 
-inline constexpr UINT kDefaultDpi = 96;
-
-// Twips (1440 per inch) to pixels at a DPI.
-inline int TwipsToPixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
-
-// Pixels at 96 dpi to pixels at a DPI.
-inline int ScalePixels(int pixels, UINT dpi) {
-  return MulDiv(pixels, static_cast<int>(dpi), static_cast<int>(kDefaultDpi));
-}
-
 // The DPI the window is laid out for: its monitor's with per-monitor awareness, else the
 // system's.
 UINT WindowDpi(HWND window);
-// The DPI of the system (the primary monitor at log-on).
-UINT SystemDpi();
 
 // Grows a client rectangle to the window rectangle of a window of these styles at `dpi`.
 bool ClientToWindowRect(RECT& rect, DWORD style, DWORD exStyle, UINT dpi);

@@ -3,23 +3,21 @@
 #include <wincodec.h>
 
 #include "resources/ResourceIds.h"
-#include "toolkit/win32/Dpi.h"
+#include "toolkit/Geometry.h"
 #include "toolkit/win32/SystemLibrary.h"
+#include "toolkit/win32/Text.h"
 
 namespace toolkit::win32 {
 
 namespace {
 
-int ResourceIdOf(Picture picture) {
-  return picture == Picture::InfoBubble ? PONYARA_INFO_BUBBLE : PONYARA_QUESTION_BUBBLE;
+int ResourceIdOf(Artwork artwork) {
+  return artwork == Artwork::InfoBubble ? PONYARA_INFO_BUBBLE : PONYARA_QUESTION_BUBBLE;
 }
 
-std::size_t SlotOf(Picture picture) { return picture == Picture::InfoBubble ? 0 : 1; }
+std::size_t SlotOf(Artwork artwork) { return artwork == Artwork::InfoBubble ? 0 : 1; }
 
-HRESULT LastErrorResult() {
-  const DWORD error = GetLastError();
-  return error ? HRESULT_FROM_WIN32(error) : E_FAIL;
-}
+HRESULT LastErrorResult() { return HRESULT_FROM_WIN32(LastError()); }
 
 Status FromResult(HRESULT result) {
   return SUCCEEDED(result) ? Status::Ok() : Status::Failed(static_cast<std::uint32_t>(result));
@@ -51,32 +49,15 @@ HRESULT PictureLibrary::startCom() {
   return S_OK;
 }
 
-Pixels ScaleNearest(const Pixels& source, int width, int height) {
-  Pixels scaled;
-  scaled.width = width;
-  scaled.height = height;
-  scaled.data.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  if (source.width <= 0 || source.height <= 0) return scaled;
-  for (int y = 0; y < height; ++y) {
-    const int sourceY = static_cast<int>(static_cast<long long>(y) * source.height / height);
-    for (int x = 0; x < width; ++x) {
-      const int sourceX = static_cast<int>(static_cast<long long>(x) * source.width / width);
-      scaled.data[static_cast<std::size_t>(y) * width + x] =
-          source.data[static_cast<std::size_t>(sourceY) * source.width + sourceX];
-    }
-  }
-  return scaled;
-}
-
-Status PictureLibrary::check(Picture picture) const {
-  if (!FindResourceW(instance_, MAKEINTRESOURCEW(ResourceIdOf(picture)), RT_RCDATA))
-    return Status::Failed(GetLastError());
+Status PictureLibrary::check(Artwork artwork) const {
+  if (!FindResourceW(instance_, MAKEINTRESOURCEW(ResourceIdOf(artwork)), RT_RCDATA))
+    return LastErrorStatus();
   return Status::Ok();
 }
 
-HRESULT PictureLibrary::decode(Picture picture, Pixels& out) {
+HRESULT PictureLibrary::decode(Artwork artwork, Pixels& out) {
   const HRSRC resource =
-      FindResourceW(instance_, MAKEINTRESOURCEW(ResourceIdOf(picture)), RT_RCDATA);
+      FindResourceW(instance_, MAKEINTRESOURCEW(ResourceIdOf(artwork)), RT_RCDATA);
   if (!resource) return LastErrorResult();
   const DWORD size = SizeofResource(instance_, resource);
   const HGLOBAL loaded = LoadResource(instance_, resource);
@@ -117,19 +98,19 @@ HRESULT PictureLibrary::decode(Picture picture, Pixels& out) {
                                reinterpret_cast<BYTE*>(out.data.data()));
 }
 
-Status PictureLibrary::prepare(Picture picture, UINT dpi, PreparedPicture& out) {
-  out = find(picture, dpi);
+Status PictureLibrary::prepare(Artwork artwork, UINT dpi, PreparedPicture& out) {
+  out = find(artwork, dpi);
   if (out.bitmap) return Status::Ok();
 
-  const std::size_t slot = SlotOf(picture);
+  const std::size_t slot = SlotOf(artwork);
   if (!isDecoded_[slot]) {
-    const HRESULT result = decode(picture, decoded_[slot]);
+    const HRESULT result = decode(artwork, decoded_[slot]);
     if (FAILED(result)) return FromResult(result);
     isDecoded_[slot] = true;
   }
   const Pixels& natural = decoded_[slot];
-  const Pixels pixels =
-      ScaleNearest(natural, ScalePixels(natural.width, dpi), ScalePixels(natural.height, dpi));
+  const Pixels pixels = ScaleNearest(natural, ScalePixels(natural.width, static_cast<int>(dpi)),
+                                     ScalePixels(natural.height, static_cast<int>(dpi)));
 
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -140,19 +121,18 @@ Status PictureLibrary::prepare(Picture picture, UINT dpi, PreparedPicture& out) 
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap || !bits)
-    return Status::Failed(GetLastError() ? GetLastError() : ERROR_NOT_ENOUGH_MEMORY);
+  if (!bitmap || !bits) return LastErrorStatus();
   CopyMemory(bits, pixels.data.data(), pixels.data.size() * sizeof pixels.data[0]);
   GdiFlush();
 
   out = {pixels.width, pixels.height, bitmap.get()};
-  scaled_.push_back({picture, dpi, pixels.width, pixels.height, std::move(bitmap)});
+  scaled_.push_back({artwork, dpi, pixels.width, pixels.height, std::move(bitmap)});
   return Status::Ok();
 }
 
-PreparedPicture PictureLibrary::find(Picture picture, UINT dpi) const {
+PreparedPicture PictureLibrary::find(Artwork artwork, UINT dpi) const {
   for (const Scaled& entry : scaled_) {
-    if (entry.picture == picture && entry.dpi == dpi)
+    if (entry.artwork == artwork && entry.dpi == dpi)
       return {entry.width, entry.height, entry.bitmap.get()};
   }
   return {};

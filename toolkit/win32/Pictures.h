@@ -10,21 +10,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "toolkit/Pixels.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/win32/Handles.h"
 
 namespace toolkit::win32 {
-
-// Pixels in rows, premultiplied blue, green, red and alpha from the lowest byte up.
-struct Pixels {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> data;
-};
-
-// A picture enlarged (or reduced) to width x height, each pixel taken from the nearest
-// source pixel.
-Pixels ScaleNearest(const Pixels& source, int width, int height);
 
 struct PreparedPicture {
   int width = 0;
@@ -40,15 +30,15 @@ class PictureLibrary {
   PictureLibrary& operator=(const PictureLibrary&) = delete;
 
   // Whether the executable carries the picture; decoding waits until it is first drawn.
-  Status check(Picture picture) const;
+  Status check(Artwork artwork) const;
   // The picture at `dpi`, decoding and scaling it on first use at that DPI.
-  Status prepare(Picture picture, UINT dpi, PreparedPicture& out);
+  Status prepare(Artwork artwork, UINT dpi, PreparedPicture& out);
   // The picture at `dpi` if prepared, else nothing to draw.
-  PreparedPicture find(Picture picture, UINT dpi) const;
+  PreparedPicture find(Artwork artwork, UINT dpi) const;
 
  private:
   struct Scaled {
-    Picture picture;
+    Artwork artwork;
     UINT dpi;
     int width;
     int height;
@@ -56,7 +46,7 @@ class PictureLibrary {
   };
 
   HRESULT startCom();
-  HRESULT decode(Picture picture, Pixels& out);
+  HRESULT decode(Artwork artwork, Pixels& out);
 
   HINSTANCE instance_;
   // COM, from ole32 loaded with the first decoding: the opening boxes, which come first,
@@ -64,6 +54,7 @@ class PictureLibrary {
   UniqueModule ole32_;
   bool comStarted_ = false;
   HRESULT(WINAPI* coCreateInstance_)(REFCLSID, IUnknown*, DWORD, REFIID, void**) = nullptr;
+  // Premultiplied blue, green, red and alpha from the lowest byte up.
   std::array<Pixels, 2> decoded_{};
   std::array<bool, 2> isDecoded_{};
   std::vector<Scaled> scaled_;

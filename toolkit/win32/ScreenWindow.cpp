@@ -1,19 +1,73 @@
 #include "toolkit/win32/ScreenWindow.h"
 
+#include <algorithm>
+
+#include "toolkit/Geometry.h"
+#include "toolkit/PressFilter.h"
+#include "toolkit/TabOrder.h"
+#include "toolkit/win32/Assets.h"
+#include "toolkit/win32/Clock.h"
 #include "toolkit/win32/Dpi.h"
 #include "toolkit/win32/Text.h"
-#include "toolkit/win32/Win32Toolkit.h"
 
 namespace toolkit::win32 {
 
 namespace {
 
-Status LastErrorStatus() { return Status::Failed(LastError()); }
+constexpr wchar_t kScreenClass[] = L"PonyaraScreen";
+ATOM screenClass = 0;  // set once by Register
+
+int Pixels(int twips, UINT dpi) { return TwipsToPixels(twips, static_cast<int>(dpi)); }
+
+toolkit::Rect FromRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    reinterpret_cast<std::vector<toolkit::Monitor>*>(list)->push_back(
+        {FromRect(info.rcMonitor), FromRect(info.rcWork),
+         (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK AddScreen(HWND window, LPARAM list) {
+  if (ScreenWindow::FromHandle(window))
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+Status ReadMonitors(std::vector<toolkit::Monitor>& monitors) {
+  monitors.clear();
+  if (!EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&monitors)) ||
+      monitors.empty())
+    return LastErrorStatus();
+  return Status::Ok();
+}
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(Win32Toolkit& toolkit, const WindowSpec& layout, WindowEvents& events)
-    : toolkit_(toolkit), events_(events), layout_(layout) {}
+// The label a screen holds: it sets its text through its window.
+class ScreenWindow::LabelControl final : public toolkit::Label {
+ public:
+  LabelControl(ScreenWindow& window, std::size_t index) : window_(window), index_(index) {}
+  Status setText(std::u16string_view text) override { return window_.setLabelText(index_, text); }
+
+ private:
+  ScreenWindow& window_;
+  std::size_t index_;
+};
+
+ScreenWindow::ScreenWindow(const Context& context, const WindowLayout& layout, WindowEvents& events)
+    : instance_(context.instance),
+      clock_(context.clock),
+      assets_(context.assets),
+      events_(events),
+      layout_(layout),
+      title_(layout.title) {}
+
+ScreenWindow::~ScreenWindow() = default;
 
 Status ScreenWindow::Register(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
@@ -23,8 +77,28 @@ Status ScreenWindow::Register(HINSTANCE instance) {
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
   windowClass.lpszClassName = kScreenClass;
-  if (!RegisterClassExW(&windowClass)) return LastErrorStatus();
+  screenClass = RegisterClassExW(&windowClass);
+  if (!screenClass) return LastErrorStatus();
   return Status::Ok();
+}
+
+ScreenWindow* ScreenWindow::FromHandle(HWND window) {
+  if (!window || !screenClass || GetClassLongPtrW(window, GCW_ATOM) != screenClass) return nullptr;
+  return reinterpret_cast<ScreenWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+HWND ScreenWindow::VisibleScreen(HWND except) {
+  const HWND active = GetActiveWindow();
+  if (active != except && FromHandle(active) && IsWindowVisible(active)) return active;
+  for (const HWND window : All())
+    if (window != except && IsWindowVisible(window)) return window;
+  return nullptr;
+}
+
+std::vector<HWND> ScreenWindow::All() {
+  std::vector<HWND> screens;
+  EnumThreadWindows(GetCurrentThreadId(), &AddScreen, reinterpret_cast<LPARAM>(&screens));
+  return screens;
 }
 
 DWORD ScreenWindow::style() const {
@@ -40,14 +114,14 @@ DWORD ScreenWindow::exStyle() const {
 }
 
 Status ScreenWindow::create() {
-  title_.assign(layout_.title);
   // Made on the primary monitor, where its first showing centres it.
-  const HWND window = CreateWindowExW(exStyle(), kScreenClass, Wide(title_), style(), 0, 0, 0, 0,
-                                      nullptr, nullptr, toolkit_.instance(), this);
+  const HWND window = CreateWindowExW(exStyle(), kScreenClass, Wide(title_.text()), style(), 0, 0,
+                                      0, 0, nullptr, nullptr, instance_, this);
   if (!window) return LastErrorStatus();
   window_.reset(window);
-  titleKnown_ = true;
-  return layout(WindowDpi(window));
+  dpi_ = WindowDpi(window);
+  const Status status = sizeFrame(dpi_);
+  return status.ok ? relayout(dpi_) : status;
 }
 
 LRESULT CALLBACK ScreenWindow::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -61,18 +135,17 @@ LRESULT CALLBACK ScreenWindow::Proc(HWND window, UINT message, WPARAM wParam, LP
   // Until CreateWindowExW returns, the window takes the defaults.
   if (!self || self->window_.get() != window)
     return DefWindowProcW(window, message, wParam, lParam);
-  return self->handle(message, wParam, lParam);
+  return self->onMessage(message, wParam, lParam);
 }
 
-LRESULT ScreenWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  const HWND window = window_.get();
+LRESULT ScreenWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:
       // The screen decides; the window is never destroyed by a close request.
-      if (!toolkit_.stopped()) events_.onCloseRequest();
+      events_.onCloseRequest();
       return 0;
     case WM_COMMAND:
-      if (!toolkit_.stopped()) onCommand(wParam, lParam);
+      onCommand(wParam, lParam);
       return 0;
     case WM_ACTIVATE:
       onActivate(wParam);
@@ -86,7 +159,7 @@ LRESULT ScreenWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_DPICHANGED:
-      onDpiChanged(HIWORD(wParam));
+      onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_DRAWITEM:
       if (onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
@@ -100,36 +173,32 @@ LRESULT ScreenWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return DefWindowProcW(window, message, wParam, lParam);
+  return DefWindowProcW(window_.get(), message, wParam, lParam);
 }
 
-void ScreenWindow::tick() {
-  if (!toolkit_.stopped()) events_.onTick();
+bool ScreenWindow::pressedBeforeShown(DWORD messageTime) const {
+  return PressPrecedesShow(shownBefore_, shownAt_, messageTime);
 }
 
 void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
-  const int id = LOWORD(wParam);
   const HWND from = reinterpret_cast<HWND>(lParam);
   if (from) {
-    const int index = id - kFirstControlId;
-    if (HIWORD(wParam) == BN_CLICKED && index >= 0 &&
-        static_cast<std::size_t>(index) < controls_.size() &&
-        controls_[static_cast<std::size_t>(index)].kind == Kind::Button &&
-        controls_[static_cast<std::size_t>(index)].window == from) {
-      events_.onClick(index);
-    }
+    const int index = LOWORD(wParam) - kFirstControlId;
+    if (HIWORD(wParam) != BN_CLICKED || index < 0 ||
+        static_cast<std::size_t>(index) >= controls_.size())
+      return;
+    const Control& control = controls_[static_cast<std::size_t>(index)];
+    if (control.kind == Kind::Button && control.window == from) control.onClick();
     return;
   }
   // Enter reaches a window that is not a dialog as IDOK from the dialog manager: the
   // focused button answers it, as Space would. Esc (IDCANCEL) answers nothing.
-  if (id == IDOK) {
-    const HWND focus = GetFocus();
-    for (std::size_t index = 0; index < controls_.size(); ++index) {
-      const Control& control = controls_[index];
-      if (control.kind == Kind::Button && control.window == focus && IsWindowEnabled(focus)) {
-        events_.onClick(static_cast<ControlId>(index));
-        return;
-      }
+  if (LOWORD(wParam) != IDOK) return;
+  const HWND focus = GetFocus();
+  for (const Control& control : controls_) {
+    if (control.kind == Kind::Button && control.window == focus && IsWindowEnabled(focus)) {
+      control.onClick();
+      return;
     }
   }
 }
@@ -142,7 +211,7 @@ void ScreenWindow::onActivate(WPARAM wParam) {
     return;
   }
   HWND target = focus_ && IsChild(window, focus_) ? focus_ : nullptr;
-  // On the first activation: the control with the lowest tab index that takes the focus.
+  // On the first activation: the first control in tab order that takes the focus.
   if (!target) target = GetNextDlgTabItem(window, nullptr, FALSE);
   SetFocus(target ? target : window);
 }
@@ -154,18 +223,23 @@ void ScreenWindow::nextFocus(bool previous) {
   if (next) SetFocus(next);
 }
 
-void ScreenWindow::onDpiChanged(UINT dpi) {
+// As Windows' own per-monitor sample does it: take the rectangle Windows suggests, then lay
+// every control and picture out again at the new DPI.
+void ScreenWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
   if (dpi == 0) return;
+  Status status = Status::Ok();
   if (layout_.maximized) {
     // Still the whole monitor it is on.
-    const Status status = coverMonitor(window_.get());
-    if (!status.ok) toolkit_.fatal(Operation::Show, status);
-    return;
+    status = coverMonitor(window_.get());
+  } else if (!SetWindowPos(window_.get(), nullptr, suggested.left, suggested.top,
+                           suggested.right - suggested.left, suggested.bottom - suggested.top,
+                           SWP_NOZORDER | SWP_NOACTIVATE)) {
+    status = LastErrorStatus();
   }
-  Status status = layout(dpi);
-  if (status.ok && shownBefore_) status = preparePictures(dpi);
-  if (!status.ok) toolkit_.fatal(Operation::BuildControl, status);
+  if (status.ok) status = relayout(dpi);
+  if (status.ok && shownBefore_) status = preparePictures();
   InvalidateRect(window_.get(), nullptr, TRUE);
+  if (!status.ok) events_.onFailure(Operation::Relayout, status);
 }
 
 bool ScreenWindow::onDrawItem(const DRAWITEMSTRUCT& item) {
@@ -178,7 +252,7 @@ bool ScreenWindow::onDrawItem(const DRAWITEMSTRUCT& item) {
 
   // Transparent pixels show the window's background.
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-  const PreparedPicture picture = toolkit_.pictures().find(control.picture, dpi_);
+  const PreparedPicture picture = assets_.pictures().find(control.artwork, dpi_);
   if (!picture.bitmap) return true;
   const UniqueMemoryDc memory(CreateCompatibleDC(item.hDC));
   if (!memory) return true;
@@ -198,99 +272,136 @@ void ScreenWindow::onEraseBackground(HDC dc) {
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
-Status ScreenWindow::addButton(const ButtonSpec& layout) {
-  Control control{
-      Kind::Button,  nullptr,         layout.left, layout.top, layout.width,
-      layout.height, layout.tabIndex, false,       Picture{},  std::u16string(layout.caption)};
-  return addControl(std::move(control), L"Button", BS_PUSHBUTTON | WS_TABSTOP);
-}
-
-Status ScreenWindow::addLabel(const LabelSpec& layout) {
-  Control control{
-      Kind::Label,   nullptr,         layout.left,     layout.top, layout.width,
-      layout.height, layout.tabIndex, layout.autoSize, Picture{},  std::u16string(layout.text)};
-  return addControl(std::move(control), L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX);
-}
-
-Status ScreenWindow::addPicture(const PictureSpec& layout) {
-  const Status status = toolkit_.pictures().check(layout.picture);
+Status ScreenWindow::addPicture(const PictureLayout& layout, Picture*& out) {
+  const Status status = assets_.pictures().check(layout.artwork);
   if (!status.ok) return status;
-  Control control{Kind::Picture, nullptr, layout.left, layout.top,     layout.width,
-                  layout.height, 0,       false,       layout.picture, {}};
-  return addControl(std::move(control), L"Static", SS_OWNERDRAW);
+  Control control{Kind::Picture,  nullptr,        layout.left, layout.top,
+                  layout.width,   layout.height,  0,           false,
+                  layout.artwork, ShownText(u""), {}};
+  const Status added = addControl(std::move(control), L"Static", SS_OWNERDRAW);
+  if (!added.ok) return added;
+  out = static_cast<Picture*>(handedOut_.emplace_back(std::make_unique<Picture>()).get());
+  return Status::Ok();
+}
+
+Status ScreenWindow::addLabel(const LabelLayout& layout, Label*& out) {
+  Control control{Kind::Label,
+                  nullptr,
+                  layout.left,
+                  layout.top,
+                  layout.width,
+                  layout.height,
+                  layout.tabIndex,
+                  layout.autoSize,
+                  Artwork{},
+                  ShownText(layout.text),
+                  {}};
+  const Status added = addControl(std::move(control), L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX);
+  if (!added.ok) return added;
+  out = static_cast<Label*>(
+      handedOut_.emplace_back(std::make_unique<LabelControl>(*this, controls_.size() - 1)).get());
+  return Status::Ok();
+}
+
+Status ScreenWindow::addButton(const ButtonLayout& layout, Handler onClick, Button*& out) {
+  Control control{
+      Kind::Button,      nullptr,         layout.left, layout.top, layout.width,
+      layout.height,     layout.tabIndex, false,       Artwork{},  ShownText(layout.caption),
+      std::move(onClick)};
+  const Status added = addControl(std::move(control), L"Button", BS_PUSHBUTTON | WS_TABSTOP);
+  if (!added.ok) return added;
+  out = static_cast<Button*>(handedOut_.emplace_back(std::make_unique<Button>()).get());
+  return Status::Ok();
+}
+
+Status ScreenWindow::startTimer(const TimerLayout& layout, Handler onTick, Timer*& out) {
+  const Status status = clock_.add(layout.intervalMs, std::move(onTick));
+  if (!status.ok) return status;
+  out = static_cast<Timer*>(handedOut_.emplace_back(std::make_unique<Timer>()).get());
+  return Status::Ok();
 }
 
 Status ScreenWindow::addControl(Control control, const wchar_t* className, DWORD style) {
-  const std::size_t index = controls_.size();
-  const int id = kFirstControlId + static_cast<int>(index);
+  const int id = kFirstControlId + static_cast<int>(controls_.size());
   control.window = CreateWindowExW(
-      0, className, Wide(control.text), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, window_.get(),
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), toolkit_.instance(), nullptr);
+      0, className, Wide(control.text.text()), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+      window_.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
   if (!control.window) return LastErrorStatus();
   controls_.push_back(std::move(control));
-  Status status = placeInTabOrder(index);
-  if (!status.ok) return status;
-  const HFONT font =
-      controls_[index].kind == Kind::Picture ? nullptr : toolkit_.fontFor(dpi_, status);
-  if (!status.ok) return status;
-  return layoutControl(controls_[index], font, dpi_);
+  Control& added = controls_.back();
+  // Pictures take no part in the tab order: they go below every other control.
+  if (added.kind == Kind::Picture) {
+    if (!SetWindowPos(added.window, HWND_BOTTOM, 0, 0, 0, 0,
+                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE))
+      return LastErrorStatus();
+  } else {
+    const Status status = applyTabOrder();
+    if (!status.ok) return status;
+  }
+  HFONT font = nullptr;
+  if (added.kind != Kind::Picture) {
+    const Status status = assets_.font(dpi_, font);
+    if (!status.ok) return status;
+  }
+  return layoutControl(added, font);
 }
 
-// Tab order is z-order among the children: each control goes after the one with the next
-// lower tab index (the earlier control first on a tie); pictures take no part and go last.
-Status ScreenWindow::placeInTabOrder(std::size_t index) {
-  const Control& placed = controls_[index];
-  HWND after = HWND_BOTTOM;
-  if (placed.kind != Kind::Picture) {
-    after = HWND_TOP;
-    const Control* best = nullptr;
-    for (std::size_t other = 0; other < controls_.size(); ++other) {
-      const Control& candidate = controls_[other];
-      if (other == index || candidate.kind == Kind::Picture) continue;
-      const bool before = candidate.tabIndex < placed.tabIndex ||
-                          (candidate.tabIndex == placed.tabIndex && other < index);
-      if (before && (!best || candidate.tabIndex >= best->tabIndex)) best = &candidate;
-    }
-    if (best) after = best->window;
+// The dialog manager's Tab follows the children's z-order: put the labels and buttons in
+// that order by their tab indices.
+Status ScreenWindow::applyTabOrder() {
+  std::vector<const Control*> ordered;
+  std::vector<int> tabIndices;
+  for (const Control& control : controls_) {
+    if (control.kind == Kind::Picture) continue;
+    ordered.push_back(&control);
+    tabIndices.push_back(control.tabIndex);
   }
-  if (!SetWindowPos(placed.window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE))
+  HWND after = HWND_TOP;
+  for (const std::size_t position : TabOrder(tabIndices)) {
+    const HWND child = ordered[position]->window;
+    if (!SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE))
+      return LastErrorStatus();
+    after = child;
+  }
+  return Status::Ok();
+}
+
+// The window's size from its client size at `dpi`; its top-left corner stays.
+Status ScreenWindow::sizeFrame(UINT dpi) {
+  if (layout_.maximized) return Status::Ok();
+  RECT frame{0, 0, Pixels(layout_.clientWidth, dpi), Pixels(layout_.clientHeight, dpi)};
+  if (!ClientToWindowRect(frame, style(), exStyle(), dpi)) return LastErrorStatus();
+  if (!SetWindowPos(window_.get(), nullptr, 0, 0, frame.right - frame.left,
+                    frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE))
     return LastErrorStatus();
   return Status::Ok();
 }
 
-Status ScreenWindow::layout(UINT dpi) {
+// The icon and every control at `dpi`.
+Status ScreenWindow::relayout(UINT dpi) {
   dpi_ = dpi;
   const HWND window = window_.get();
-  if (!layout_.maximized) {
-    RECT frame{0, 0, TwipsToPixels(layout_.clientWidth, dpi),
-               TwipsToPixels(layout_.clientHeight, dpi)};
-    if (!ClientToWindowRect(frame, style(), exStyle(), dpi)) return LastErrorStatus();
-    // The top-left corner stays where it is.
-    if (!SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE))
-      return LastErrorStatus();
-  }
   if (layout_.programIcon) {
     HICON bigIcon = nullptr, smallIcon = nullptr;
-    const Status status = toolkit_.iconsFor(dpi, bigIcon, smallIcon);
+    const Status status = assets_.icons(dpi, bigIcon, smallIcon);
     if (!status.ok) return status;
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
     SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
   }
   if (controls_.empty()) return Status::Ok();
-  Status status = Status::Ok();
-  const HFONT font = toolkit_.fontFor(dpi, status);
+  HFONT font = nullptr;
+  const Status status = assets_.font(dpi, font);
   if (!status.ok) return status;
   for (Control& control : controls_) {
-    status = layoutControl(control, control.kind == Kind::Picture ? nullptr : font, dpi);
-    if (!status.ok) return status;
+    const Status laid = layoutControl(control, control.kind == Kind::Picture ? nullptr : font);
+    if (!laid.ok) return laid;
   }
   return Status::Ok();
 }
 
-Status ScreenWindow::layoutControl(Control& control, HFONT font, UINT dpi) {
-  int width = TwipsToPixels(control.width, dpi);
-  int height = TwipsToPixels(control.height, dpi);
+Status ScreenWindow::layoutControl(Control& control, HFONT font) {
+  int width = Pixels(control.width, dpi_);
+  int height = Pixels(control.height, dpi_);
   if (font) SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   if (control.kind == Kind::Label && control.autoSize) {
     // The size of the text in the label's font.
@@ -298,76 +409,87 @@ Status ScreenWindow::layoutControl(Control& control, HFONT font, UINT dpi) {
     if (!dc.get()) return LastErrorStatus();
     const Selection selection(dc.get(), font);
     RECT text{};
-    if (!DrawTextW(dc.get(), Wide(control.text), -1, &text,
+    if (!DrawTextW(dc.get(), Wide(control.text.text()), -1, &text,
                    DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE | DT_LEFT))
       return LastErrorStatus();
     width = text.right - text.left;
     height = text.bottom - text.top;
   }
-  if (!SetWindowPos(control.window, nullptr, TwipsToPixels(control.left, dpi),
-                    TwipsToPixels(control.top, dpi), width, height, SWP_NOZORDER | SWP_NOACTIVATE))
+  if (!SetWindowPos(control.window, nullptr, Pixels(control.left, dpi_), Pixels(control.top, dpi_),
+                    width, height, SWP_NOZORDER | SWP_NOACTIVATE))
     return LastErrorStatus();
   InvalidateRect(control.window, nullptr, TRUE);
   return Status::Ok();
 }
 
-Status ScreenWindow::preparePictures(UINT dpi) {
+// The pictures at the window's DPI, decoded when first needed: after the opening boxes.
+Status ScreenWindow::preparePictures() {
   for (const Control& control : controls_) {
     if (control.kind != Kind::Picture) continue;
     PreparedPicture picture;
-    const Status status = toolkit_.pictures().prepare(control.picture, dpi, picture);
+    const Status status = assets_.pictures().prepare(control.artwork, dpi_, picture);
     if (!status.ok) return status;
     InvalidateRect(control.window, nullptr, FALSE);
   }
   return Status::Ok();
 }
 
+Status ScreenWindow::setLabelText(std::size_t index, std::u16string_view text) {
+  Control& control = controls_[index];
+  // Only a change reaches the window, and only a change gives an auto-size label a new size.
+  return control.text.set(text, [&](const std::u16string& shown) {
+    if (!SetWindowTextW(control.window, Wide(shown))) return LastErrorStatus();
+    if (!control.autoSize) return Status::Ok();
+    HFONT font = nullptr;
+    const Status status = assets_.font(dpi_, font);
+    return status.ok ? layoutControl(control, font) : status;
+  });
+}
+
 Status ScreenWindow::coverMonitor(HWND reference) {
-  const HMONITOR monitor = reference ? MonitorFromWindow(reference, MONITOR_DEFAULTTOPRIMARY)
-                                     : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetMonitorInfoW(monitor, &info)) return LastErrorStatus();
-  const RECT& whole = info.rcMonitor;
-  if (!SetWindowPos(window_.get(), HWND_TOPMOST, whole.left, whole.top, whole.right - whole.left,
-                    whole.bottom - whole.top, SWP_SHOWWINDOW))
+  std::vector<toolkit::Monitor> monitors;
+  const Status status = ReadMonitors(monitors);
+  if (!status.ok) return status;
+  RECT frame{};
+  const bool haveReference = reference && GetWindowRect(reference, &frame);
+  const toolkit::Rect referenceRect = FromRect(frame);
+  const toolkit::Monitor* monitor =
+      MonitorToCover(monitors, haveReference ? &referenceRect : nullptr);
+  const toolkit::Rect& whole = monitor->area;
+  if (!SetWindowPos(window_.get(), HWND_TOPMOST, whole.left, whole.top, whole.width(),
+                    whole.height(), SWP_SHOWWINDOW))
+    return LastErrorStatus();
+  return Status::Ok();
+}
+
+Status ScreenWindow::centre() {
+  std::vector<toolkit::Monitor> monitors;
+  const Status status = ReadMonitors(monitors);
+  if (!status.ok) return status;
+  RECT frame{};
+  if (!GetWindowRect(window_.get(), &frame)) return LastErrorStatus();
+  const Point at =
+      CentredIn(PrimaryMonitor(monitors)->work, frame.right - frame.left, frame.bottom - frame.top);
+  if (!SetWindowPos(window_.get(), nullptr, at.x, at.y, 0, 0,
+                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
     return LastErrorStatus();
   return Status::Ok();
 }
 
 Status ScreenWindow::show(Placement placement) {
+  clock_.noteActivity();
   const HWND window = window_.get();
-  if (!IsWindow(window)) return Status::Failed(ERROR_INVALID_WINDOW_HANDLE);
-  // Pictures are decoded when first needed, after the opening boxes.
-  const Status pictures = preparePictures(dpi_);
-  if (!pictures.ok) toolkit_.fatal(Operation::BuildControl, pictures);
-
+  Status status = preparePictures();
+  if (!status.ok) return status;
   if (layout_.maximized) {
     // The whole monitor of the screen it follows, taskbar included.
-    const Status status = coverMonitor(toolkit_.visibleScreen(window));
-    if (!status.ok) return status;
+    status = coverMonitor(VisibleScreen(window));
   } else {
-    if (placement == Placement::Centred) {
-      MONITORINFO info{};
-      info.cbSize = sizeof info;
-      if (!GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info))
-        return LastErrorStatus();
-      RECT frame{};
-      if (!GetWindowRect(window, &frame)) return LastErrorStatus();
-      const RECT& work = info.rcWork;
-      const int width = frame.right - frame.left;
-      const int height = frame.bottom - frame.top;
-      int left = work.left + (work.right - work.left - width) / 2;
-      int top = work.top + (work.bottom - work.top - height) / 2;
-      if (left < work.left) left = work.left;
-      if (top < work.top) top = work.top;
-      if (!SetWindowPos(window, nullptr, left, top, 0, 0,
-                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
-        return LastErrorStatus();
-    }
+    if (placement == Placement::Centred) status = centre();
     SetLastError(0);
-    ShowWindow(window, SW_SHOW);
+    if (status.ok) ShowWindow(window, SW_SHOW);
   }
+  if (!status.ok) return status;
   if (!IsWindowVisible(window)) return LastErrorStatus();
   shownBefore_ = true;
   shownAt_ = GetTickCount();
@@ -378,8 +500,8 @@ Status ScreenWindow::show(Placement placement) {
 }
 
 Status ScreenWindow::hide() {
+  clock_.noteActivity();
   const HWND window = window_.get();
-  if (!IsWindow(window)) return Status::Failed(ERROR_INVALID_WINDOW_HANDLE);
   SetLastError(0);
   ShowWindow(window, SW_HIDE);
   if (IsWindowVisible(window)) return LastErrorStatus();
@@ -387,28 +509,9 @@ Status ScreenWindow::hide() {
 }
 
 Status ScreenWindow::setTitle(std::u16string_view title) {
-  // The screens ask on every tick; only a change reaches the window.
-  if (titleKnown_ && title == title_) return Status::Ok();
-  title_.assign(title);
-  titleKnown_ = SetWindowTextW(window_.get(), Wide(title_)) != FALSE;
-  if (!titleKnown_) return LastErrorStatus();
-  return Status::Ok();
-}
-
-Status ScreenWindow::setLabelText(ControlId label, std::u16string_view text) {
-  if (label < 0 || static_cast<std::size_t>(label) >= controls_.size() ||
-      controls_[static_cast<std::size_t>(label)].kind != Kind::Label)
-    return Status::Failed(ERROR_INVALID_PARAMETER);
-  Control& control = controls_[static_cast<std::size_t>(label)];
-  if (control.textKnown && text == control.text) return Status::Ok();
-  control.text.assign(text);
-  control.textKnown = SetWindowTextW(control.window, Wide(control.text)) != FALSE;
-  if (!control.textKnown) return LastErrorStatus();
-  if (!control.autoSize) return Status::Ok();
-  Status status = Status::Ok();
-  const HFONT font = toolkit_.fontFor(dpi_, status);
-  if (!status.ok) return status;
-  return layoutControl(control, font, dpi_);
+  return title_.set(title, [this](const std::u16string& shown) {
+    return SetWindowTextW(window_.get(), Wide(shown)) ? Status::Ok() : LastErrorStatus();
+  });
 }
 
 }  // namespace toolkit::win32

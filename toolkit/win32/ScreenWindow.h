@@ -1,88 +1,108 @@
 // One screen's top-level window and its controls, laid out in twips at the window's DPI.
-// The window procedure hands each message to a member function of the window's object.
+// The window procedure hands each message to a member function of the window's object;
+// the window reports to its screen through the events interface the screen gave it.
 #pragma once
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "toolkit/ShownText.h"
 #include "toolkit/Toolkit.h"
 #include "toolkit/win32/Handles.h"
 
 namespace toolkit::win32 {
 
-class Win32Toolkit;
+class Assets;
+class Clock;
 
-inline constexpr wchar_t kScreenClass[] = L"PonyaraScreen";
-// Child window ids are 100 + ControlId, clear of IDOK and IDCANCEL.
+// Child window ids are 100 + the control's position in its window, clear of IDOK and
+// IDCANCEL, which the dialog manager sends for Enter and Esc.
 inline constexpr int kFirstControlId = 100;
 
-class ScreenWindow {
+class ScreenWindow final : public Window {
  public:
-  ScreenWindow(Win32Toolkit& toolkit, const WindowSpec& layout, WindowEvents& events);
+  // What every screen window is handed: the program's instance, the shared clock and the
+  // per-DPI fonts, icons and pictures.
+  struct Context {
+    HINSTANCE instance;
+    Clock& clock;
+    Assets& assets;
+  };
+
+  ScreenWindow(const Context& context, const WindowLayout& layout, WindowEvents& events);
+  ~ScreenWindow() override;
   ScreenWindow(const ScreenWindow&) = delete;
   ScreenWindow& operator=(const ScreenWindow&) = delete;
 
   // The window class of every screen.
   static Status Register(HINSTANCE instance);
+  // The screen window of a top-level window, or nullptr for any other window.
+  static ScreenWindow* FromHandle(HWND window);
+  // A visible screen window other than `except`, the active one first; nullptr if none.
+  static HWND VisibleScreen(HWND except = nullptr);
+  // Every screen window of the program, top first.
+  static std::vector<HWND> All();
 
   Status create();
-  Status addButton(const ButtonSpec& layout);
-  Status addLabel(const LabelSpec& layout);
-  Status addPicture(const PictureSpec& layout);
 
-  Status show(Placement placement);
-  Status hide();
-  Status setTitle(std::u16string_view title);
-  Status setLabelText(ControlId label, std::u16string_view text);
+  // Window
+  Status addPicture(const PictureLayout& layout, Picture*& out) override;
+  Status addLabel(const LabelLayout& layout, Label*& out) override;
+  Status addButton(const ButtonLayout& layout, Handler onClick, Button*& out) override;
+  Status startTimer(const TimerLayout& layout, Handler onTick, Timer*& out) override;
+  Status show(Placement placement) override;
+  Status hide() override;
+  Status setTitle(std::u16string_view title) override;
 
-  HWND handle() const { return window_.get(); }
-  // Whether the window was shown after `messageTime` (a message's GetMessageTime).
-  bool shownAfter(DWORD messageTime) const {
-    return shownBefore_ && static_cast<LONG>(messageTime - shownAt_) < 0;
-  }
-  void destroy() { window_.reset(); }
-  // One tick of the window's timer.
-  void tick();
+  // Whether a press of the mouse button at `messageTime` came before the latest show.
+  bool pressedBeforeShown(DWORD messageTime) const;
 
  private:
-  enum class Kind { Button, Label, Picture };
+  enum class Kind { Picture, Label, Button };
   struct Control {
     Kind kind;
     HWND window;                   // a child: destroyed with its parent
     int left, top, width, height;  // twips
-    int tabIndex;
-    bool autoSize;
-    Picture picture;
-    std::u16string text;
-    bool textKnown = true;  // whether `text` is what the control shows
+    int tabIndex;                  // labels and buttons
+    bool autoSize;                 // labels
+    Artwork artwork;               // pictures
+    ShownText text;                // caption or label text
+    Handler onClick;               // buttons
   };
+  class LabelControl;
 
   static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void onActivate(WPARAM wParam);
   void onCommand(WPARAM wParam, LPARAM lParam);
-  void onDpiChanged(UINT dpi);
+  void onDpiChanged(UINT dpi, const RECT& suggested);
   bool onDrawItem(const DRAWITEMSTRUCT& item);
   void onEraseBackground(HDC dc);
   void nextFocus(bool previous);
 
   Status addControl(Control control, const wchar_t* className, DWORD style);
-  Status placeInTabOrder(std::size_t index);
-  Status layout(UINT dpi);
-  Status layoutControl(Control& control, HFONT font, UINT dpi);
-  Status preparePictures(UINT dpi);
+  Status applyTabOrder();
+  Status sizeFrame(UINT dpi);
+  Status relayout(UINT dpi);
+  Status layoutControl(Control& control, HFONT font);
+  Status preparePictures();
+  Status setLabelText(std::size_t index, std::u16string_view text);
   Status coverMonitor(HWND reference);
+  Status centre();
   DWORD style() const;
   DWORD exStyle() const;
 
-  Win32Toolkit& toolkit_;
+  HINSTANCE instance_;
+  Clock& clock_;
+  Assets& assets_;
   WindowEvents& events_;
-  WindowSpec layout_;
-  std::u16string title_;  // the title on the window, to skip a change that changes nothing
-  bool titleKnown_ = false;
+  WindowLayout layout_;
+  ShownText title_;
   std::vector<Control> controls_;
+  std::vector<std::unique_ptr<toolkit::Control>> handedOut_;
   UINT dpi_ = 96;
   HWND focus_ = nullptr;  // the child that had the focus when the window was last active
   bool shownBefore_ = false;

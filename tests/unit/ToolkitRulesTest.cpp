@@ -1,0 +1,213 @@
+// What the toolkit decides whatever the platform: the timers' pace, the press that came
+// before its screen, tab order, window placement, text that need not be set again and
+// the enlarging of pictures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/Geometry.h"
+#include "toolkit/Pacing.h"
+#include "toolkit/Pixels.h"
+#include "toolkit/PressFilter.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/TabOrder.h"
+
+namespace {
+
+using toolkit::TickPacer;
+
+// A pacer with a 1 ms title timer and a 3500 ms closing timer, both added at time 0,
+// recording which ticks at which beat.
+struct PacedShow {
+  TickPacer pacer{0};
+  std::vector<std::string> ticks;
+
+  PacedShow() {
+    pacer.add(1, 0, [this] { ticks.push_back("title"); });
+    pacer.add(3500, 0, [this] { ticks.push_back("closing"); });
+  }
+  std::vector<std::string> beat(std::uint64_t now) {
+    ticks.clear();
+    pacer.beat(now);
+    return ticks;
+  }
+};
+
+TEST(TickPacer, QuickAfterActivityThenIdleAndTheSlowTimerStillFallsDueOnTime) {
+  PacedShow show;
+  const struct {
+    std::uint64_t now;
+    std::uint64_t activityAt;  // 0: none since the start
+    std::uint64_t pace;
+  } rows[] = {
+      {0, 0, 10},        // the start counts as activity
+      {999, 0, 10},      // still within a second of it
+      {1000, 0, 250},    // idle
+      {3000, 0, 250},    // idle, 500 ms before the closing timer
+      {3300, 0, 200},    // shortened to meet the closing timer at 3500
+      {3495, 0, 10},     // never below the quickest pace
+      {3500, 0, 10},     // due now
+      {3400, 3000, 10},  // a click at 3000: quick again
+  };
+  for (const auto& row : rows) {
+    if (row.activityAt) show.pacer.noteActivity(row.activityAt);
+    EXPECT_EQ(show.pacer.pace(row.now), row.pace) << "at " << row.now;
+  }
+}
+
+TEST(TickPacer, EachDueTimerTicksOnceABeatAndALateTimerDoesNotCatchUp) {
+  PacedShow show;
+  const struct {
+    std::uint64_t now;
+    std::vector<std::string> ticks;
+  } beats[] = {
+      {0, {}},                       // nothing is due before its first interval
+      {1, {"title"}},                //
+      {1, {}},                       // the same moment again: already ticked
+      {260, {"title"}},              // 259 ms late: one tick, not 259
+      {261, {"title"}},              // and the next one a full interval later
+      {3499, {"title"}},             //
+      {3500, {"title", "closing"}},  // the closing timer on time
+      {3501, {"title"}},             //
+      {7000, {"title", "closing"}},  // every 3500 ms after that
+  };
+  for (const auto& beat : beats) EXPECT_EQ(show.beat(beat.now), beat.ticks) << "at " << beat.now;
+}
+
+TEST(TickPacer, ABeatInsideAHandlersBoxDoesNotTickTheSameTimerAgain) {
+  TickPacer pacer{0};
+  int outer = 0, inner = 0;
+  pacer.add(3500, 0, [&] {
+    ++outer;
+    // The handler opens a box; its loop beats while the box is open.
+    pacer.beat(3600);
+    pacer.beat(4000);
+  });
+  pacer.add(1, 0, [&] { ++inner; });
+  pacer.beat(3500);
+  EXPECT_EQ(outer, 1);
+  EXPECT_EQ(inner, 2);  // the title timer went on ticking inside the box
+}
+
+TEST(TickPacer, AHandlerMayAddATimerAndNothingTicksAfterStop) {
+  TickPacer pacer{0};
+  int added = 0;
+  pacer.add(1, 0, [&] { pacer.add(1, 1, [&] { ++added; }); });
+  pacer.beat(1);
+  pacer.beat(2);
+  EXPECT_GE(added, 1);
+  pacer.stop();
+  const int before = added;
+  pacer.beat(100);
+  EXPECT_EQ(added, before);
+}
+
+TEST(PressFilter, APressBeforeTheScreenWasShownReachesNoButtonOfIt) {
+  const struct {
+    bool shown;
+    std::uint32_t shownAt, pressedAt;
+    bool dropped;
+  } cases[] = {
+      {true, 1000, 999, true},    // the second click of a double click on the last screen
+      {true, 1000, 1000, false},  // at the moment of showing
+      {true, 1000, 1001, false},  // after
+      {false, 0, 5, false},       // never shown: no show to compare with
+      {true, 0xFFFFFFF0u, 0xFFFFFFEFu, true},   // just before the tick count wraps
+      {true, 0xFFFFFFF0u, 0x00000005u, false},  // after it wrapped
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(toolkit::PressPrecedesShow(c.shown, c.shownAt, c.pressedAt), c.dropped)
+        << c.shownAt << " / " << c.pressedAt;
+}
+
+TEST(TabOrder, FollowsTheTabIndicesAndTheEarlierControlOnATie) {
+  const struct {
+    std::vector<int> tabIndices;
+    std::vector<std::size_t> order;
+  } cases[] = {
+      {{1, 0}, {1, 0}}, {{0, 1, 2}, {0, 1, 2}}, {{2, 0, 1}, {1, 2, 0}}, {{1, 1, 0}, {2, 0, 1}},
+      {{}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(toolkit::TabOrder(c.tabIndices), c.order);
+}
+
+TEST(Placement, CentresInTheWorkAreaAndKeepsALargeFrameReachable) {
+  const struct {
+    const char* what;
+    toolkit::Rect work;
+    int width, height;
+    toolkit::Point at;
+  } cases[] = {
+      {"taskbar at the bottom", {0, 0, 1280, 760}, 200, 100, {540, 330}},
+      {"taskbar at the top", {0, 40, 1280, 800}, 200, 100, {540, 370}},
+      {"taskbar at the left", {60, 0, 1280, 800}, 200, 100, {570, 350}},
+      {"larger than the work area", {0, 40, 640, 480}, 800, 600, {0, 40}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(toolkit::CentredIn(c.work, c.width, c.height), c.at) << c.what;
+}
+
+TEST(Placement, TheBlackScreenCoversTheMonitorOfTheScreenItFollows) {
+  const toolkit::Monitor monitors[] = {
+      {{1280, 0, 3200, 1080}, {1280, 0, 3200, 1040}, false},  // right of the primary
+      {{0, 0, 1280, 800}, {0, 40, 1280, 800}, true},          // primary, taskbar at the top
+  };
+  const toolkit::Rect onSecond{2000, 300, 2300, 400}, onPrimary{100, 100, 400, 200},
+      mostlyOnSecond{1180, 100, 1480, 200}, offEvery{-900, -900, -800, -800};
+  const struct {
+    const char* what;
+    const toolkit::Rect* reference;
+    const toolkit::Monitor* covered;
+  } cases[] = {
+      {"on the second monitor", &onSecond, &monitors[0]},
+      {"on the primary", &onPrimary, &monitors[1]},
+      {"mostly on the second", &mostlyOnSecond, &monitors[0]},
+      {"off every monitor", &offEvery, &monitors[1]},
+      {"no screen to follow", nullptr, &monitors[1]},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(toolkit::MonitorToCover(monitors, c.reference), c.covered) << c.what;
+  EXPECT_EQ(toolkit::MonitorToCover({}, nullptr), nullptr);
+}
+
+TEST(Geometry, TwipsAndPicturePixelsScaleWithTheDpiRoundedToTheNearestPixel) {
+  const struct {
+    int twips, dpi, pixels;
+  } twips[] = {{2970, 96, 198}, {2970, 144, 297}, {1335, 120, 111}, {675, 144, 68}, {0, 144, 0}};
+  for (const auto& c : twips)
+    EXPECT_EQ(toolkit::TwipsToPixels(c.twips, c.dpi), c.pixels) << c.twips << " at " << c.dpi;
+  EXPECT_EQ(toolkit::ScalePixels(45, 144), 68);  // 67.5 rounds up
+  EXPECT_EQ(toolkit::ScalePixels(51, 120), 64);
+  EXPECT_EQ(toolkit::ScalePixels(44, 96), 44);
+}
+
+TEST(Pixels, ScalesNearestNeighbour) {
+  const toolkit::Pixels source{2, 2, {1, 2, 3, 4}};
+  const toolkit::Pixels twice = toolkit::ScaleNearest(source, 4, 4);
+  EXPECT_EQ(twice.data,
+            (std::vector<std::uint32_t>{1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4}));
+  const toolkit::Pixels oneAndAHalf = toolkit::ScaleNearest(source, 3, 3);
+  EXPECT_EQ(oneAndAHalf.data, (std::vector<std::uint32_t>{1, 1, 2, 1, 1, 2, 3, 3, 4}));
+}
+
+TEST(ShownText, SetsOnlyAChangeAndAfterAFailureSetsAgain) {
+  toolkit::ShownText title(u"Form4");
+  std::vector<std::u16string> applied;
+  bool fail = false;
+  const auto apply = [&](const std::u16string& text) {
+    applied.push_back(text);
+    return fail ? toolkit::Status::Failed(5) : toolkit::Status::Ok();
+  };
+  EXPECT_TRUE(title.set(u"Form4", apply).ok);  // already shown
+  EXPECT_TRUE(title.set(u"月", apply).ok);
+  EXPECT_TRUE(title.set(u"月", apply).ok);
+  fail = true;
+  EXPECT_FALSE(title.set(u"火", apply).ok);  // a real change that fails is reported
+  fail = false;
+  EXPECT_TRUE(title.set(u"火", apply).ok);  // the same text again: not known to be shown
+  EXPECT_TRUE(title.set(u"火", apply).ok);
+  EXPECT_EQ(applied, (std::vector<std::u16string>{u"月", u"火", u"火"}));
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The one platform timer that serves every window's timer: a message-only window with a
+// Win32 timer, beating at the pace the timers' pacer asks for.
+#pragma once
+
+#include <windows.h>
+
+#include "toolkit/Pacing.h"
+#include "toolkit/Toolkit.h"
+#include "toolkit/win32/Handles.h"
+
+namespace toolkit::win32 {
+
+class Clock {
+ public:
+  Clock();
+  Clock(const Clock&) = delete;
+  Clock& operator=(const Clock&) = delete;
+
+  // Registers the clock's window class and makes its window.
+  Status start(HINSTANCE instance);
+  // A timer ticking every `intervalMs`, from one interval from now.
+  Status add(int intervalMs, Handler onTick);
+  // A click, key, message box or screen change: the quick pace for a while.
+  void noteActivity();
+  // No tick any more: at program end and before the fatal report.
+  void stop();
+
+ private:
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void beat();
+  void repace();
+
+  TickPacer pacer_;
+  UniqueWindow window_;
+  UINT intervalMs_ = 0;  // of the running Win32 timer; 0 while none runs
+  bool stopped_ = false;
+};
+
+}  // namespace toolkit::win32
