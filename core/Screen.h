@@ -40,10 +40,16 @@ class Label {
   toolkit::Label* label_ = nullptr;
 };
 
+// A member function of a screen that handles one event.
+using EventHandler = void (Screen::*)();
+
 class Button {
  public:
   // `onClick` is the screen's handler of the button's click.
-  Button(Screen& screen, const toolkit::ButtonLayout& layout, toolkit::Handler onClick);
+  template <class S>
+  Button(S& screen, const toolkit::ButtonLayout& layout, void (S::*onClick)())
+      : Button(static_cast<Screen&>(screen), layout, static_cast<EventHandler>(onClick)) {}
+  Button(Screen& screen, const toolkit::ButtonLayout& layout, EventHandler onClick);
 
  private:
   toolkit::Button* button_ = nullptr;
@@ -52,7 +58,10 @@ class Button {
 class Timer {
  public:
   // Starts at once; `onTick` is the screen's handler of its ticks.
-  Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handler onTick);
+  template <class S>
+  Timer(S& screen, const toolkit::TimerLayout& layout, void (S::*onTick)())
+      : Timer(static_cast<Screen&>(screen), layout, static_cast<EventHandler>(onTick)) {}
+  Timer(Screen& screen, const toolkit::TimerLayout& layout, EventHandler onTick);
 
  private:
   toolkit::Timer* timer_ = nullptr;
@@ -93,8 +102,8 @@ class Screen : private toolkit::WindowEvents {
 
   void Show();
   void Require(toolkit::Status status, toolkit::Operation operation);
-  // The handler, run only while the program has not ended.
-  toolkit::Handler Guarded(toolkit::Handler handler);
+  // The screen's handler, run only while the program has not ended.
+  toolkit::Handler Guarded(EventHandler handler);
 
   // toolkit::WindowEvents
   void onCloseRequest() override;

@@ -7,9 +7,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace toolkit {
 
@@ -91,8 +92,35 @@ enum class BoxStyle : unsigned {
   NoIcon = 112,      // 0x70, matches none of the standard icons
 };
 
-// An event handler of a screen: a button's click or a timer's tick.
-using Handler = std::function<void()>;
+// An event handler of a screen: a button's click or a timer's tick. Calling an empty one
+// does nothing. (The standard std::function would bring the runtime's exception texts
+// into the program for the call of an empty one.)
+class Handler {
+ public:
+  Handler() = default;
+  template <class Function>
+  requires std::is_invocable_v<Function&> Handler(
+      Function function)  // NOLINT: a handler is made from any callable
+      : call_(std::make_unique<Call<Function>>(std::move(function))) {}
+
+  void operator()() const {
+    if (call_) call_->run();
+  }
+  explicit operator bool() const { return call_ != nullptr; }
+
+ private:
+  struct Callable {
+    virtual ~Callable() = default;
+    virtual void run() = 0;
+  };
+  template <class Function>
+  struct Call final : Callable {
+    explicit Call(Function f) : function(std::move(f)) {}
+    void run() override { function(); }
+    Function function;
+  };
+  std::unique_ptr<Callable> call_;
+};
 
 // What a window reports to its screen on its own, outside any call the screen made.
 class WindowEvents {

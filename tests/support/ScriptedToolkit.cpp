@@ -200,13 +200,13 @@ ScriptedToolkit::Window* ScriptedToolkit::built(const std::string& name) {
 
 void ScriptedToolkit::tick(const std::string& name) {
   const Window* w = built(name);
-  if (w && w->onTick) deliver(w->onTick);
+  if (w && w->onTick) deliver([w] { w->onTick(); });
 }
 
 void ScriptedToolkit::tickAll() {
   // A tick may load a window: index, never iterate the vector itself.
   for (std::size_t i = 0; i < windows_.size(); ++i)
-    if (windows_[i]->onTick) deliver(windows_[i]->onTick);
+    if (Window* w = windows_[i].get(); w->onTick) deliver([w] { w->onTick(); });
 }
 
 void ScriptedToolkit::click(const std::string& name, int control) {
@@ -214,7 +214,7 @@ void ScriptedToolkit::click(const std::string& name, int control) {
   if (!w || static_cast<std::size_t>(control) >= w->controls.size()) return;
   const Control& button = w->controls[static_cast<std::size_t>(control)];
   if (button.kind != Kind::Button) throw std::invalid_argument("not a button");
-  deliver(button.onClick);
+  deliver([&button] { button.onClick(); });
 }
 
 void ScriptedToolkit::closeRequest(const std::string& name) {
