@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/FatalReport.h"
 #include "toolkit/Geometry.h"
 #include "toolkit/Pacing.h"
 #include "toolkit/Pixels.h"
@@ -208,6 +209,24 @@ TEST(ShownText, SetsOnlyAChangeAndAfterAFailureSetsAgain) {
   EXPECT_TRUE(title.set(u"火", apply).ok);  // the same text again: not known to be shown
   EXPECT_TRUE(title.set(u"火", apply).ok);
   EXPECT_EQ(applied, (std::vector<std::u16string>{u"月", u"火", u"火"}));
+}
+
+TEST(FatalReport, NamesTheOperationAndTheSystemsReasonUnderItsOwnTitle) {
+  EXPECT_EQ(toolkit::kFatalReportTitle, u"エラー");
+  EXPECT_NE(toolkit::kFatalReportTitle, u"ぽにゃらんど\uFF1F\uFF01");  // the application title
+  const struct {
+    toolkit::Operation operation;
+    std::uint32_t code;
+    std::u16string systemText;
+    std::u16string report;
+  } cases[] = {
+      {toolkit::Operation::Show, 5, u"アクセスが拒否されました。\r\n",
+       u"ウィンドウの表示に失敗しました。\r\nアクセスが拒否されました。\uFF080x00000005\uFF09"},
+      {toolkit::Operation::Relayout, 0x88982F50u, u"",
+       u"表示倍率に合わせた配置に失敗しました。\r\nエラー 0x88982F50"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(toolkit::FatalReportText(c.operation, c.code, c.systemText), c.report);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "toolkit/win32/ScreenWindow.h"
 
-#include <algorithm>
+#include <array>
+#include <span>
 
 #include "toolkit/Geometry.h"
 #include "toolkit/PressFilter.h"
@@ -21,29 +22,35 @@ int Pixels(int twips, UINT dpi) { return TwipsToPixels(twips, static_cast<int>(d
 
 toolkit::Rect FromRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
-BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+// The monitors of the desktop; more than a desktop has room for are left out.
+struct Monitors {
+  std::array<toolkit::Monitor, 16> list{};
+  std::size_t count = 0;
+  std::span<const toolkit::Monitor> all() const { return {list.data(), count}; }
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM found) {
+  auto& monitors = *reinterpret_cast<Monitors*>(found);
   MONITORINFO info{};
   info.cbSize = sizeof info;
-  if (GetMonitorInfoW(monitor, &info)) {
-    reinterpret_cast<std::vector<toolkit::Monitor>*>(list)->push_back(
-        {FromRect(info.rcMonitor), FromRect(info.rcWork),
-         (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  if (monitors.count < monitors.list.size() && GetMonitorInfoW(monitor, &info)) {
+    monitors.list[monitors.count++] = {FromRect(info.rcMonitor), FromRect(info.rcWork),
+                                       (info.dwFlags & MONITORINFOF_PRIMARY) != 0};
   }
   return TRUE;
+}
+
+Status ReadMonitors(Monitors& monitors) {
+  if (!EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&monitors)) ||
+      monitors.count == 0)
+    return LastErrorStatus();
+  return Status::Ok();
 }
 
 BOOL CALLBACK AddScreen(HWND window, LPARAM list) {
   if (ScreenWindow::FromHandle(window))
     reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
   return TRUE;
-}
-
-Status ReadMonitors(std::vector<toolkit::Monitor>& monitors) {
-  monitors.clear();
-  if (!EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&monitors)) ||
-      monitors.empty())
-    return LastErrorStatus();
-  return Status::Ok();
 }
 
 }  // namespace
@@ -447,14 +454,14 @@ Status ScreenWindow::setLabelText(std::size_t index, std::u16string_view text) {
 }
 
 Status ScreenWindow::coverMonitor(HWND reference) {
-  std::vector<toolkit::Monitor> monitors;
+  Monitors monitors;
   const Status status = ReadMonitors(monitors);
   if (!status.ok) return status;
   RECT frame{};
   const bool haveReference = reference && GetWindowRect(reference, &frame);
   const toolkit::Rect referenceRect = FromRect(frame);
   const toolkit::Monitor* monitor =
-      MonitorToCover(monitors, haveReference ? &referenceRect : nullptr);
+      MonitorToCover(monitors.all(), haveReference ? &referenceRect : nullptr);
   const toolkit::Rect& whole = monitor->area;
   if (!SetWindowPos(window_.get(), HWND_TOPMOST, whole.left, whole.top, whole.width(),
                     whole.height(), SWP_SHOWWINDOW))
@@ -463,13 +470,13 @@ Status ScreenWindow::coverMonitor(HWND reference) {
 }
 
 Status ScreenWindow::centre() {
-  std::vector<toolkit::Monitor> monitors;
+  Monitors monitors;
   const Status status = ReadMonitors(monitors);
   if (!status.ok) return status;
   RECT frame{};
   if (!GetWindowRect(window_.get(), &frame)) return LastErrorStatus();
-  const Point at =
-      CentredIn(PrimaryMonitor(monitors)->work, frame.right - frame.left, frame.bottom - frame.top);
+  const Point at = CentredIn(PrimaryMonitor(monitors.all())->work, frame.right - frame.left,
+                             frame.bottom - frame.top);
   if (!SetWindowPos(window_.get(), nullptr, at.x, at.y, 0, 0,
                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
     return LastErrorStatus();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/FatalReport.h"
 #include "toolkit/win32/ScreenWindow.h"
 #include "toolkit/win32/Text.h"
 
@@ -12,27 +13,15 @@ namespace toolkit::win32 {
 
 namespace {
 
-// The fatal report's own title: every box of the show has its own, and this one says
-// what it is.
-constexpr char16_t kFatalTitle[] = u"エラー";
-
-// The system's text for an error code, without its line break.
+// The system's text for an error code; an HRESULT that wraps a Win32 error reads as
+// that error.
 std::u16string SystemErrorText(std::uint32_t code) {
-  // An HRESULT that wraps a Win32 error reads as that error.
   if ((code & 0xFFFF0000u) == 0x80070000u) code &= 0xFFFFu;
   wchar_t buffer[512];
-  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                code, 0, buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
-  while (length > 0 &&
-         (buffer[length - 1] == L'\r' || buffer[length - 1] == L'\n' || buffer[length - 1] == L' '))
-    --length;
-  std::u16string text(reinterpret_cast<const char16_t*>(buffer), length);
-  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
-  std::u16string number = u"0x00000000";
-  for (int digit = 0; digit < 8; ++digit)
-    number[9 - static_cast<std::size_t>(digit)] = kHex[(code >> (4 * digit)) & 0xFu];
-  if (text.empty()) return u"エラー " + number;
-  return text + u"（" + number + u"）";
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                     buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
+  return std::u16string(reinterpret_cast<const char16_t*>(buffer), length);
 }
 
 // A press or a key: what can lead to a handler that changes what the ticks set.
@@ -121,9 +110,9 @@ void Win32Toolkit::end() {
 
 void Win32Toolkit::fatal(Operation operation, Status status) {
   stopEverything();
-  const std::u16string text = std::u16string(OperationName(operation)) + u"に失敗しました。\r\n" +
-                              SystemErrorText(status.systemError);
-  const std::u16string title(kFatalTitle);
+  const std::u16string text =
+      FatalReportText(operation, status.systemError, SystemErrorText(status.systemError));
+  const std::u16string title(kFatalReportTitle);
   MessageBoxW(nullptr, Wide(text), Wide(title), MB_OK | MB_ICONERROR);
   ExitProcess(1);
 }
