@@ -52,10 +52,10 @@ void Screen::Show() {
 
 void Screen::Hide() { Require(window_->hide(), Operation::Hide); }
 
-void Screen::RefreshTitle(const TitleTable& table) { SetTitle(module1.TitleFrom(table)); }
-
-void Screen::SetTitle(std::u16string_view title) {
-  Require(window_->setTitle(title), Operation::SetTitle);
+// Set on every tick, even when the title already holds it; the toolkit skips what
+// changes nothing.
+void Screen::RefreshTitle(const TitleTable& table) {
+  Require(window_->setTitle(module1.TitleFrom(table)), Operation::SetTitle);
 }
 
 void Screen::ShowBox(const Box& box) {

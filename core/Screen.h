@@ -85,7 +85,6 @@ class Screen : private toolkit::WindowEvents {
   virtual void FormCloseRequest() { EndProgram(); }
 
   void RefreshTitle(const TitleTable& table);
-  void SetTitle(std::u16string_view title);
   void ShowBox(const Box& box);
   void Hide();
   void EndProgram();
