@@ -53,8 +53,9 @@ def sha256sum_check(folder):
 
 
 def listed(sums_path):
+    """Names of a sums file (hash, space, then a space or "*" and the name)."""
     with open(sums_path, encoding="ascii") as f:
-        return [line.split("  ", 1)[1] for line in f.read().splitlines()]
+        return [line.split(None, 1)[1].removeprefix("*") for line in f.read().splitlines()]
 
 
 class ReleaseTest(unittest.TestCase):
