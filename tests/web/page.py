@@ -16,6 +16,8 @@ from selenium.webdriver.common.by import By
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SITE = os.environ.get("PONYARA_WEB_DIR", os.path.join(ROOT, "build", "web"))
+# The suite's own page with a tick that opens a box during a box (tests/web/probe/).
+PROBE = os.path.join(ROOT, "build", "web-cmake", "probe")
 PAGE_FILES = {"/index.html", "/index.js", "/index.wasm", "/program.ico", "/info-bubble.gif",
               "/question-bubble.gif"}
 
@@ -96,12 +98,13 @@ class PageTest(unittest.TestCase):
     """One server and one browser for the tests of a class; a fresh page for each test."""
 
     scale = 1.0
+    site = SITE
 
     @classmethod
     def setUpClass(cls):
-        if not os.path.exists(os.path.join(SITE, "index.html")):
-            raise unittest.SkipTest(f"no page built in {SITE} (cmake --preset web)")
-        cls.server = Server()
+        if not os.path.exists(os.path.join(cls.site, "index.html")):
+            raise unittest.SkipTest(f"no page built in {cls.site} (cmake --preset web)")
+        cls.server = Server(cls.site)
         cls.driver = browser(cls.scale)
 
     @classmethod
