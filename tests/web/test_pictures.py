@@ -65,8 +65,8 @@ class PicturesAtOne(PageTest):
                 colours = set(shot.crop((left, top, left + size[0], top + size[1])).getdata())
                 self.assertNotIn(TRANSPARENT, colours)
                 self.assertIn(WINDOW, colours, "the window shows through")
-                if then:
-                    self.click_through(screen, then=then)
+            if then:
+                self.click_through(screen, then=then)
 
 
 class PicturesAtOneAndAHalf(PicturesAtOne):
