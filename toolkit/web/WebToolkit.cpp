@@ -415,10 +415,12 @@ class WebWindow final : public Window {
   }
 
   Status setTitle(std::u16string_view title) override {
-    const Status status = title_.set(title, [this](const std::u16string& whole) {
+    bool applied = false;  // the screens set their titles on every tick: mostly no change
+    const Status status = title_.set(title, [&](const std::u16string& whole) {
+      applied = true;
       return Checked(web_set_title(id_, whole.data(), Length(whole)));
     });
-    if (status.ok) toolkit_.windowRetitled(*this);
+    if (status.ok && applied) toolkit_.windowRetitled(*this);
     return status;
   }
 
