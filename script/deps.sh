@@ -7,6 +7,7 @@ PONYARA_PKGS_UNIT="g++ cmake make libgtest-dev googletest"
 PONYARA_PKGS_WINE="wine wine64 wine32:i386 xvfb xauth x11-utils fonts-noto-cjk"
 PONYARA_PKGS_CHECKS="python3 python3-pefile python3-pil icoutils imagemagick"
 PONYARA_PKGS_RELEASE="python3 coreutils"
+PONYARA_PKGS_WEB="emscripten binaryen chromium chromium-driver python3-selenium fonts-noto-cjk"
 
 ponyara_missing_packages() {
   local pkg missing=()

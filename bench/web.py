@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""The web page's figures: page load to the first box, idle CPU of the browser and its
+renderer with the pointer parked (against a blank page with one idle interval timer), and
+the gzipped size of index.js + index.wasm. Prints a table and appends it to --append.
+
+    bench/web.py [--runs N] [--idle-seconds N] [--idle-rounds N] [--append FILE] [--no-build]
+
+Builds the page with the `web` preset first (unless --no-build), serves it on 127.0.0.1
+from a folder of its own, and drives headless Chromium through chromedriver.
+"""
+import argparse
+import gzip
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
+
+from selenium.webdriver.common.by import By  # noqa: E402
+
+import page  # noqa: E402
+
+# The yardstick: a page that does nothing but wake at the show's idle pace.
+BLANK = """<!doctype html>
+<html lang="ja"><head><meta charset="utf-8"><title>blank</title>
+<link rel="icon" href="data:,"></head>
+<body><script>setInterval(() => {}, 250);</script></body></html>
+"""
+
+# Notes when the first box is added to the page, on the page's clock (0 at navigation).
+FIRST_BOX_PROBE = """
+new MutationObserver((_, observer) => {
+  if (document.querySelector('dialog[open]')) {
+    window.firstBoxAt = performance.now();
+    observer.disconnect();
+  }
+}).observe(document, {subtree: true, childList: true, attributes: true});
+"""
+
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_ms(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) * 1000 / TICKS
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return 0.0
+
+
+def children():
+    tree = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    parent = int(stat.read().rsplit(")", 1)[1].split()[1])
+                tree.setdefault(parent, []).append(int(entry))
+            except (FileNotFoundError, ProcessLookupError, IndexError):
+                pass
+    return tree
+
+
+def browser_processes(driver_pid):
+    """The browser process and its renderers, below chromedriver."""
+    tree, found, todo = children(), [], [driver_pid]
+    while todo:
+        pid = todo.pop()
+        todo.extend(tree.get(pid, []))
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                # Chromium's helpers rewrite their arguments into one string.
+                command = cmdline.read().replace(b"\0", b" ")
+        except FileNotFoundError:
+            continue
+        if not command.startswith(b"/usr/lib/chromium/chromium"):
+            continue
+        if b"--type=" not in command or b"--type=renderer" in command:
+            found.append(pid)
+    return found
+
+
+def park_pointer(driver):
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": 3, "y": 3})
+
+
+def open_show(driver, url, timeout=10):
+    driver.get(url)
+    for _ in range(5):
+        ok = page.wait_until(lambda: driver.find_elements(By.CSS_SELECTOR, "dialog[open] .ok"),
+                             timeout, "an opening box")[0]
+        number = ok.find_element(By.XPATH, "ancestor::dialog").get_attribute("data-box")
+        ok.click()
+        page.wait_until(lambda: not driver.find_elements(
+            By.CSS_SELECTOR, f'dialog[data-box="{number}"]'), timeout, "the box to go")
+    page.wait_until(lambda: driver.execute_script(
+        "return [...document.querySelectorAll('.window')].some(w => w.style.display != 'none')"),
+        timeout, "Form1")
+
+
+def measure(options):
+    site = tempfile.mkdtemp(prefix="ponyara-bench-web-")
+    for name in sorted(os.listdir(page.SITE)):
+        shutil.copy(os.path.join(page.SITE, name), site)
+    with open(os.path.join(site, "blank.html"), "w") as blank:
+        blank.write(BLANK)
+    server = page.Server(site)
+    driver = page.browser()
+    try:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": FIRST_BOX_PROBE})
+        first_box = []
+        for _ in range(options.runs):
+            driver.get(server.url)
+            first_box.append(page.wait_until(
+                lambda: driver.execute_script("return window.firstBoxAt"), 10, "the first box"))
+
+        processes = browser_processes(driver.service.process.pid)
+        idle = {"blank": [], "show": []}
+        for _ in range(options.idle_rounds):
+            for name in ("blank", "show"):
+                if name == "blank":
+                    driver.get(server.url + "blank.html")
+                else:
+                    open_show(driver, server.url)
+                park_pointer(driver)
+                time.sleep(2)  # past the quick pace that follows the last click
+                processes = browser_processes(driver.service.process.pid)
+                before = sum(cpu_ms(pid) for pid in processes)
+                time.sleep(options.idle_seconds)
+                idle[name].append(sum(cpu_ms(pid) for pid in processes) - before)
+    finally:
+        driver.quit()
+        server.close()
+        shutil.rmtree(site, ignore_errors=True)
+
+    size = sum(len(gzip.compress(open(os.path.join(page.SITE, name), "rb").read(), 9))
+               for name in ("index.js", "index.wasm"))
+    return statistics.median(first_box), idle, size
+
+
+def table(first_box_ms, idle, size, options):
+    blank, show = statistics.median(idle["blank"]), statistics.median(idle["show"])
+    ratio = show / blank if blank else float("inf")
+    kib = size / 1024
+    rows = [
+        ("Page load to the first box (ms, median of %d)" % options.runs, "–",
+         f"{first_box_ms:.1f}", "–", "≤ 200 ms", first_box_ms <= 200),
+        (f"Idle CPU in {options.idle_seconds} s, browser + renderer, Form1, pointer parked "
+         f"(ms, median of {options.idle_rounds})", f"{blank:.1f}", f"{show:.1f}",
+         f"{ratio:.2f}", "≤ 1.2×", ratio <= 1.2),
+        ("index.js + index.wasm gzipped (KiB)", "–", f"{kib:.1f}", "–", "≤ 150 KB",
+         size <= 150_000),
+    ]
+    lines = ["## The web page (headless Chromium)", "",
+             "| Figure | Blank page ¹ | Page | Ratio | Target | Met |",
+             "|---|---|---|---|---|---|"]
+    for figure, base, value, ratio_text, target, met in rows:
+        lines.append(f"| {figure} | {base} | {value} | {ratio_text} | {target} | "
+                     f"{'met' if met else '**not met**'} |")
+    lines += ["", "¹ A page whose only script is one interval timer of 250 ms (the show's idle "
+              "pace), served and measured the same way. CPU is user + system time of the "
+              "browser process and its renderers, from /proc, with the pointer parked in a "
+              "corner away from the windows.", ""]
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--runs", type=int, default=11)
+    parser.add_argument("--idle-seconds", type=int, default=10)
+    parser.add_argument("--idle-rounds", type=int, default=3)
+    parser.add_argument("--append", help="a file to append the table to")
+    parser.add_argument("--no-build", action="store_true")
+    options = parser.parse_args()
+    if not options.no_build:
+        log = os.path.join(ROOT, "build", "bench-web-build.log")
+        os.makedirs(os.path.dirname(log), exist_ok=True)
+        with open(log, "w") as out:
+            for step in (["cmake", "--preset", "web"], ["cmake", "--build", "--preset", "web"]):
+                if subprocess.call(step, cwd=ROOT, stdout=out, stderr=subprocess.STDOUT):
+                    sys.exit(f"bench/web.py: the build failed (log in {log})")
+    text = table(*measure(options), options)
+    print(text)
+    if options.append:
+        with open(options.append, "a") as out:
+            out.write("\n" + text)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,117 @@
+"""Mouse and keyboard on the page: a quick double click, the keys of screens and boxes, and
+dragging a screen by its caption bar."""
+import time
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+import texts
+from page import PageTest
+
+ENTER, SPACE, ESC, TAB = Keys.ENTER, Keys.SPACE, Keys.ESCAPE, Keys.TAB
+
+
+class InputTest(PageTest):
+    def press(self, *keys):
+        chain = ActionChains(self.driver)
+        for key in keys:
+            if key == "shift+tab":
+                chain.key_down(Keys.SHIFT).send_keys(TAB).key_up(Keys.SHIFT)
+            else:
+                chain.send_keys(key)
+        chain.perform()
+        return self.settle()
+
+    def focused_button(self):
+        return self.driver.execute_script(
+            "const b = document.activeElement; return b.matches('button.command') ? "
+            "[b.closest('.window').dataset.name, b.textContent] : null")
+
+    def quick_double_click(self, screen):
+        """Two clicks whose presses were both made before the page could answer the first:
+        input the browser delivers late, stamped with the time it was made."""
+        x, y, now = self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect();"
+            "return [r.x + r.width / 2, r.y + r.height / 2,"
+            "        (performance.timeOrigin + performance.now()) / 1000];",
+            self.button(screen))
+        for kind, ago, count in [("mousePressed", 0.2, 1), ("mouseReleased", 0.19, 1),
+                                 ("mousePressed", 0.1, 2), ("mouseReleased", 0.09, 2)]:
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": x, "y": y, "button": "left", "clickCount": count,
+                "timestamp": now - ago})
+        return self.settle(0.3)
+
+    def test_a_quick_double_click_moves_one_screen_on(self):
+        self.answer_opening()
+        for screen, then in [("Form1", "Form2"), ("Form2", "Form3")]:
+            with self.subTest(screen=screen):
+                time.sleep(0.4)  # the presses come well after this screen was shown
+                self.assertEqual(self.quick_double_click(screen)["screens"], [then])
+        # A press made after the screen was shown reaches it.
+        self.click_through("Form3", then="Form4")
+
+    def test_keys_answer_boxes_with_enter_space_and_esc_only(self):
+        for keys in [[ENTER], [SPACE], [ESC], [TAB, "y", "n", "Y", "N", ENTER], [SPACE]]:
+            with self.subTest(keys=keys):
+                before = self.wait_for(lambda s: s["box"], "a box")
+                number = self.driver.execute_script(
+                    "return document.querySelector('dialog[open]').dataset.box")
+                state = self.press(*keys[:-1])
+                self.assertEqual(state["box"], before["box"], "only the last key answers")
+                self.press(keys[-1])
+                self.assertIsNone(self.driver.execute_script(
+                    f"return document.querySelector('dialog[data-box=\"{number}\"]')"))
+        self.wait_for(lambda s: s["screens"] == ["Form1"], "Form1")
+
+    def test_tab_moves_space_and_enter_press_y_n_and_esc_do_nothing(self):
+        self.answer_opening()
+        yes, no = ["Form4", "ぽにゃらー\uff01\uff08Y\uff09"], ["Form4", "ぺけにゃらー\uff01\uff08N\uff09"]
+        steps = [
+            # (keys, screen after, focused button after)
+            (["y", "n", "Y", "N", ESC], "Form1", ["Form1", "こんにちはー\uff01"]),
+            ([TAB], "Form1", ["Form1", "こんにちはー\uff01"]),  # the only button keeps it
+            ([SPACE], "Form2", ["Form2", "そうですねっ\uff01(Y)"]),
+            ([ENTER], "Form3", ["Form3", "そうですねっ\uff01\uff08Y\uff09"]),
+            ([ENTER], "Form4", yes),
+            (["y", "n", "Y", "N", ESC], "Form4", yes),
+            ([TAB], "Form4", no),
+            ([TAB], "Form4", yes),  # round again
+            (["shift+tab"], "Form4", no),
+            (["shift+tab"], "Form4", yes),
+        ]
+        for keys, screen, focused in steps:
+            with self.subTest(keys=keys, screen=screen):
+                state = self.press(*keys)
+                self.assertEqual((state["screens"], state["box"]), ([screen], None))
+                self.assertEqual(self.focused_button(), focused)
+        self.press(TAB, ENTER)  # no, by the keyboard
+        state = self.wait_for(lambda s: s["box"], "the warning")
+        self.assertEqual(state["box"]["title"], texts.WARNING[1])
+
+    def test_a_dragged_screen_comes_back_where_it_was_left(self):
+        self.answer_opening()
+
+        def rect(screen):
+            return self.driver.execute_script(
+                f"const r = document.querySelector('.window[data-name=\"{screen}\"]')"
+                ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height];")
+
+        centred = rect("Form1")
+        caption = self.driver.find_element(By.CSS_SELECTOR,
+                                           '.window[data-name="Form1"] header .title')
+        ActionChains(self.driver).click_and_hold(caption).move_by_offset(-150, 90) \
+            .release().perform()
+        dragged = rect("Form1")
+        self.assertEqual([dragged[0] - centred[0], dragged[1] - centred[1]], [-150, 90])
+        self.walk_to_question()
+        self.click_through("Form4", 0)
+        self.answer_opening()
+        self.assertEqual(rect("Form1"), dragged)
+        # The screens that were not dragged still stand centred.
+        self.click_through("Form1", then="Form2")
+        form2 = rect("Form2")
+        size = self.driver.execute_script("return [innerWidth, innerHeight]")
+        self.assertAlmostEqual(form2[0] + form2[2] / 2, size[0] / 2, delta=1)
+        self.assertAlmostEqual(form2[1] + form2[3] / 2, size[1] / 2, delta=1)

@@ -1,0 +1,7 @@
+#include "core/Program.h"
+#include "toolkit/web/WebToolkit.h"
+
+int main() {
+  toolkit::web::WebToolkit toolkit;
+  return core::RunProgram(toolkit);
+}
