@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 
 namespace driver {
 
@@ -468,8 +469,20 @@ std::optional<Program> Program::Start(const StartOptions& options, std::wstring&
 
   std::wstring environment;
   if (!options.environment.empty()) {
+    // An entry given replaces the inherited one of the same name: Wine, like Windows, reads
+    // the first of two.
+    const auto nameOf = [](std::wstring_view entry) {
+      std::wstring name(entry.substr(0, entry.find(L'=', 1)));
+      for (auto& c : name) c = static_cast<wchar_t>(towupper(c));
+      return name;
+    };
+    std::vector<std::wstring> replaced;
+    for (const auto& entry : options.environment) replaced.push_back(nameOf(entry));
     wchar_t* block = GetEnvironmentStringsW();
-    for (const wchar_t* p = block; p && *p; p += wcslen(p) + 1) environment.append(p).push_back(0);
+    for (const wchar_t* p = block; p && *p; p += wcslen(p) + 1) {
+      if (std::find(replaced.begin(), replaced.end(), nameOf(p)) == replaced.end())
+        environment.append(p).push_back(0);
+    }
     if (block) FreeEnvironmentStringsW(block);
     for (const auto& entry : options.environment) environment.append(entry).push_back(0);
     environment.push_back(0);
@@ -477,16 +490,9 @@ std::optional<Program> Program::Start(const StartOptions& options, std::wstring&
 
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
-  if (options.stdErr) {
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = nullptr;
-    startup.hStdOutput = options.stdErr;
-    startup.hStdError = options.stdErr;
-  }
   PROCESS_INFORMATION info{};
   const DWORD flags = CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT;
-  if (!CreateProcessW(options.exe.c_str(), commandLine.data(), nullptr, nullptr,
-                      options.stdErr ? TRUE : FALSE, flags,
+  if (!CreateProcessW(options.exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, flags,
                       environment.empty() ? nullptr : environment.data(),
                       folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
     error = L"CreateProcess " + options.exe + L": " + ErrorText(GetLastError());
@@ -592,20 +598,6 @@ HWND Program::WaitForLoneScreen(Millis timeout) const {
   return screen;
 }
 
-HWND Program::WaitForScreenTitled(const std::wstring& title, Millis timeout) const {
-  HWND found = nullptr;
-  WaitFor(
-      [&] {
-        found = nullptr;
-        if (!Boxes().empty()) return !Running();
-        for (HWND w : VisibleScreens())
-          if (TextOf(w) == title) found = w;
-        return found != nullptr || !Running();
-      },
-      timeout);
-  return found;
-}
-
 bool Program::ClickOk(HWND box, Millis timeout) const {
   HWND ok = Child(box, kBoxOk);
   if (!ok) return false;
@@ -617,6 +609,20 @@ bool Program::DismissBox(HWND box, Millis timeout) const {
   HWND ok = Child(box, kBoxOk);
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(kBoxOk, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
   return WaitFor([&] { return !IsShown(box); }, timeout);
+}
+
+bool Program::SendDpiChanged(HWND window, UINT dpi, const Rect& suggested) const {
+  void* remote = VirtualAllocEx(process_.get(), nullptr, sizeof(RECT), MEM_COMMIT | MEM_RESERVE,
+                                PAGE_READWRITE);
+  if (!remote) return false;
+  const RECT rect{suggested.left, suggested.top, suggested.right, suggested.bottom};
+  DWORD_PTR result = 0;
+  const bool sent = WriteProcessMemory(process_.get(), remote, &rect, sizeof rect, nullptr) &&
+                    SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                                        reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG,
+                                        kMessageTimeoutMs, &result) != 0;
+  VirtualFreeEx(process_.get(), remote, 0, MEM_RELEASE);
+  return sent;
 }
 
 bool Program::Running() const {
@@ -636,11 +642,20 @@ ProcessFigures Program::Figures() const {
   counters.cb = sizeof(counters);
   if (GetProcessMemoryInfo(process_.get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                            sizeof(counters))) {
-    figures.privateBytes = counters.PrivateUsage;
+    figures.privateBytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
     figures.workingSet = counters.WorkingSetSize;
   }
-  figures.gdiObjects = GetGuiResources(process_.get(), GR_GDIOBJECTS);
-  figures.userObjects = GetGuiResources(process_.get(), GR_USEROBJECTS);
+  for (HWND window : Windows()) {
+    std::size_t children = 0;
+    EnumChildWindows(
+        window,
+        [](HWND, LPARAM count) -> BOOL {
+          ++*reinterpret_cast<std::size_t*>(count);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    figures.windows += 1 + children;
+  }
   return figures;
 }
 
