@@ -162,11 +162,11 @@ void ExpectPictureAt(HWND screen, Form form, UINT dpi) {
         for (int y = 0; y < height; ++y)
           for (int x = 0; x < width; ++x) {
             const COLORREF shown = shot.pixel(inside.left + x, inside.top + y);
-            if (shown == expected(x, y) || wrong++) continue;
+            const COLORREF want = expected(x, y);
+            if (shown == want || wrong++ > 0) continue;
             char text[96];
             std::snprintf(text, sizeof text, "(%d, %d) is %06lx, not %06lx", x, y,
-                          static_cast<unsigned long>(shown),
-                          static_cast<unsigned long>(expected(x, y)));
+                          static_cast<unsigned long>(shown), static_cast<unsigned long>(want));
             first = text;
           }
         return wrong == 0;

@@ -1,8 +1,7 @@
 // A long run: 600 yes answers (100 weeks) in one process. Titles are still right at the
-// end, and its memory and its windows have not grown since the first week. Wine counts no
-// GDI or USER objects for a process (GetGuiResources gives 0): a leak of GDI objects
-// shows in the private memory, where Wine keeps them, and one of windows in the count of
-// the program's windows.
+// end, and its memory, GDI objects and windows have not grown since the first week. Wine
+// counts no USER objects for a process (GetGuiResources gives 0): a leak of windows shows
+// in the count of the program's windows instead.
 #include "Session.h"
 
 namespace e2e {
@@ -10,7 +9,8 @@ namespace {
 
 std::string Describe(const driver::ProcessFigures& f) {
   return "private " + std::to_string(f.privateBytes / 1024) + " KiB, working set " +
-         std::to_string(f.workingSet / 1024) + " KiB, " + std::to_string(f.windows) + " windows";
+         std::to_string(f.workingSet / 1024) + " KiB, " + std::to_string(f.gdiObjects) +
+         " GDI objects, " + std::to_string(f.windows) + " windows";
 }
 
 // One show day the quick way: real clicks on the forward buttons, yes and the opening
@@ -47,6 +47,8 @@ TEST(Soak, SixHundredYesAnswersKeepTitlesAndUseNoMore) {
       << "private memory grew";
   EXPECT_LE(atEnd.workingSet, afterWeek.workingSet + afterWeek.workingSet / 20 + 1024 * 1024)
       << "working set grew";
+  ASSERT_GT(afterWeek.gdiObjects, 0u) << "the system reports no GDI objects";
+  EXPECT_LE(atEnd.gdiObjects, afterWeek.gdiObjects + 4) << "GDI objects grew";
   EXPECT_EQ(atEnd.windows, afterWeek.windows) << "the program's windows grew in number";
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
 }

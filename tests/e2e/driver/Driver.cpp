@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include <psapi.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -111,6 +112,41 @@ double Likeness(const std::vector<std::uint32_t>& a, const std::vector<std::uint
   std::size_t same = 0;
   for (std::size_t i = 0; i < a.size(); ++i) same += ChannelDistance(a[i], b[i]) <= 24;
   return static_cast<double>(same) / static_cast<double>(a.size());
+}
+
+// Wine keeps a GDI handle table for each process where the PEB's GdiSharedHandleTable
+// points, with entries laid out as below; a used entry has a type. GetGuiResources gives 0
+// there, so the used entries are the count.
+DWORD GdiObjectsInWineTable(HANDLE process) {
+  struct Entry {
+    std::uint64_t object;
+    ULONG owner;
+    USHORT unique;
+    UCHAR type;
+    UCHAR flags;
+    std::uint64_t userPointer;
+  };
+  static_assert(sizeof(Entry) == 24);
+  constexpr std::size_t kEntries = 0x10000;
+  constexpr std::size_t kTableInPeb = sizeof(void*) == 8 ? 0xF8 : 0x94;
+  using Query = LONG(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+  const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
+  PROCESS_BASIC_INFORMATION basic{};
+  ULONG length = 0;
+  if (!query || query(process, ProcessBasicInformation, &basic, sizeof basic, &length) != 0)
+    return 0;
+  void* table = nullptr;
+  if (!ReadProcessMemory(process,
+                         static_cast<char*>(static_cast<void*>(basic.PebBaseAddress)) + kTableInPeb,
+                         &table, sizeof table, nullptr) ||
+      !table)
+    return 0;
+  std::vector<Entry> entries(kEntries);
+  if (!ReadProcessMemory(process, table, entries.data(), entries.size() * sizeof(Entry), nullptr))
+    return 0;
+  return static_cast<DWORD>(
+      std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.type != 0; }));
 }
 
 }  // namespace
@@ -645,6 +681,8 @@ ProcessFigures Program::Figures() const {
     figures.privateBytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
     figures.workingSet = counters.WorkingSetSize;
   }
+  figures.gdiObjects = GetGuiResources(process_.get(), GR_GDIOBJECTS);
+  if (figures.gdiObjects == 0) figures.gdiObjects = GdiObjectsInWineTable(process_.get());
   for (HWND window : Windows()) {
     std::size_t children = 0;
     EnumChildWindows(

@@ -138,13 +138,13 @@ class Capture {
   std::vector<std::uint32_t> pixels_;  // top-down 0x00RRGGBB
 };
 
-// Memory and window counts of a process. Wine reports no GDI or USER object counts
-// (GetGuiResources gives 0) and no PrivateUsage; its PagefileUsage is the process's
-// anonymous resident memory, which holds the process's GDI objects too. Windows gives the
-// commit charge in both fields.
+// Memory, GDI object and window counts of a process. Wine reports no GDI or USER object
+// counts through GetGuiResources (it gives 0) and no PrivateUsage. Its PagefileUsage is
+// the process's anonymous resident memory; Windows gives the commit charge in both.
 struct ProcessFigures {
   std::size_t privateBytes = 0;  // PrivateUsage or, where that is 0, PagefileUsage
   std::size_t workingSet = 0;
+  DWORD gdiObjects = 0;     // GetGuiResources or, where that is 0, Wine's GDI handle table
   std::size_t windows = 0;  // top-level windows and their children
 };
 
