@@ -2,7 +2,9 @@
 //   --ponyara=PATH      the executable to drive (a Unix path is read as Wine's Z: drive)
 //   --screenshots=DIR   where to save screenshots of the screens and boxes
 //   --work=DIR          the program's working folder
-//   --trace=FILE        where a traced run's file calls are written (see NoFileTest)
+//   --trace=FILE        the file this client's standard error goes to, where Wine writes a
+//                       traced run's file calls (see NoFileTest)
+//   --pictures=DIR      the folder of the program's GIFs (resources/ of the repository)
 //   --dpi=N             the display scaling the Wine prefix was set up with
 #include <shellapi.h>
 #include <windows.h>
@@ -43,14 +45,15 @@ int main(int argc, char** argv) {
   for (int i = 1; wide && i < wideCount; ++i) {
     const std::wstring arg = wide[i];
     Option(arg, L"ponyara", config.exe) || Option(arg, L"screenshots", config.screenshots) ||
-        Option(arg, L"work", config.workFolder) || Option(arg, L"trace", config.traceFile);
+        Option(arg, L"work", config.workFolder) || Option(arg, L"trace", config.traceFile) ||
+        Option(arg, L"pictures", config.pictures);
     if (arg.rfind(L"--dpi=", 0) == 0) config.dpi = _wtoi(arg.c_str() + 6);
   }
   if (wide) LocalFree(wide);
   if (config.exe.empty()) {
     std::fprintf(stderr,
                  "usage: ponyara_e2e --ponyara=PATH [--screenshots=DIR] [--work=DIR] "
-                 "[--trace=FILE] [gtest flags]\n");
+                 "[--trace=FILE] [--pictures=DIR] [--dpi=N] [gtest flags]\n");
     return 2;
   }
   if (!config.screenshots.empty()) CreateDirectoryW(config.screenshots.c_str(), nullptr);

@@ -1,6 +1,11 @@
 // A whole run (two show days, then the no ending) writes, creates and deletes no file:
 // drive C: of the Wine prefix and the program's working folder are the same before and
 // after, and the program's own file calls, traced by Wine, open nothing for writing.
+//
+// Wine writes a process's debug channels to the Unix standard error it inherited, not to
+// the Windows handle it was given, so the trace lands in this client's standard error,
+// which tests/e2e/run sends to the --trace file. The program gets WINEDEBUG in its own
+// environment block, in place of the inherited one: Wine takes the first of two.
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -106,16 +111,7 @@ TEST(NoFile, AWholeRunWritesNoFile) {
   driver::StartOptions options;
   options.exe = config.exe;
   options.workingFolder = config.workFolder;
-  driver::Handle trace;
-  if (!config.traceFile.empty()) {
-    SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
-    trace = driver::Handle(CreateFileW(config.traceFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                       &inherit, CREATE_ALWAYS, 0, nullptr));
-    if (trace) {
-      options.stdErr = trace.get();
-      options.environment.push_back(L"WINEDEBUG=+pid,+file");
-    }
-  }
+  if (!config.traceFile.empty()) options.environment.push_back(L"WINEDEBUG=+pid,+file");
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.Start(options));
   ASSERT_NO_FATAL_FAILURE(show.PassOpening(false));
@@ -131,17 +127,12 @@ TEST(NoFile, AWholeRunWritesNoFile) {
   }
   show.ExpectEnd();
   const DWORD pid = show.program().pid();
-  trace.reset();
 
   for (const auto& d : Differences(before, Take(watched))) ADD_FAILURE() << d;
   if (config.traceFile.empty()) return;
   std::vector<std::string> writes;
-  if (!WritesInTrace(config.traceFile, pid, writes)) {
-    Report(
-        "file trace: Wine wrote no file calls of the program to the trace; only the "
-        "folder comparison checked this run");
-    return;
-  }
+  ASSERT_TRUE(WritesInTrace(config.traceFile, pid, writes))
+      << "Wine traced no file call of the program into " << Utf8(config.traceFile);
   Report("file trace: the program's file calls were traced; " + std::to_string(writes.size()) +
          " opened for writing or creating");
   for (const auto& w : writes) ADD_FAILURE() << "file written: " << w;

@@ -20,7 +20,8 @@ struct Config {
   std::wstring exe;          // ponyara.exe to drive
   std::wstring screenshots;  // folder for screenshots; empty: none saved
   std::wstring workFolder;   // the program's working folder
-  std::wstring traceFile;    // where the file-call trace of a traced run goes
+  std::wstring traceFile;    // this client's standard error, where Wine's trace goes
+  std::wstring pictures;     // folder holding info-bubble.gif and question-bubble.gif
   int dpi = 0;               // the display scaling the prefix was set up with; 0: any
 };
 Config& TheConfig();

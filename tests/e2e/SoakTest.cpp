@@ -1,5 +1,7 @@
 // A long run: 600 yes answers (100 weeks) in one process. Titles are still right at the
-// end, and memory and GDI and USER object counts have not grown since the first week.
+// end, and its memory, GDI objects and windows have not grown since the first week. Wine
+// counts no USER objects for a process (GetGuiResources gives 0): a leak of windows shows
+// in the count of the program's windows instead.
 #include "Session.h"
 
 namespace e2e {
@@ -7,8 +9,8 @@ namespace {
 
 std::string Describe(const driver::ProcessFigures& f) {
   return "private " + std::to_string(f.privateBytes / 1024) + " KiB, working set " +
-         std::to_string(f.workingSet / 1024) + " KiB, GDI objects " + std::to_string(f.gdiObjects) +
-         ", USER objects " + std::to_string(f.userObjects);
+         std::to_string(f.workingSet / 1024) + " KiB, " + std::to_string(f.gdiObjects) +
+         " GDI objects, " + std::to_string(f.windows) + " windows";
 }
 
 // One show day the quick way: real clicks on the forward buttons, yes and the opening
@@ -40,19 +42,14 @@ TEST(Soak, SixHundredYesAnswersKeepTitlesAndUseNoMore) {
   const driver::ProcessFigures atEnd = show.program().Figures();
   Report("soak after the first week: " + Describe(afterWeek));
   Report("soak after " + std::to_string(kAnswers) + " yes answers: " + Describe(atEnd));
-  if (afterWeek.gdiObjects == 0 && afterWeek.userObjects == 0 && atEnd.gdiObjects == 0 &&
-      atEnd.userObjects == 0) {
-    Report(
-        "soak: Wine reports 0 GDI and USER objects for the process; those counts were not "
-        "checked, memory was");
-  }
+  ASSERT_GT(afterWeek.privateBytes, 0u) << "the system reports no private memory";
   EXPECT_LE(atEnd.privateBytes, afterWeek.privateBytes + afterWeek.privateBytes / 20 + 512 * 1024)
       << "private memory grew";
-  // Wine reports no private bytes for a process; its working set stands in for them.
   EXPECT_LE(atEnd.workingSet, afterWeek.workingSet + afterWeek.workingSet / 20 + 1024 * 1024)
       << "working set grew";
+  ASSERT_GT(afterWeek.gdiObjects, 0u) << "the system reports no GDI objects";
   EXPECT_LE(atEnd.gdiObjects, afterWeek.gdiObjects + 4) << "GDI objects grew";
-  EXPECT_LE(atEnd.userObjects, afterWeek.userObjects + 4) << "USER objects grew";
+  EXPECT_EQ(atEnd.windows, afterWeek.windows) << "the program's windows grew in number";
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
 }
 

@@ -1,10 +1,12 @@
 #include "Driver.h"
 
 #include <psapi.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string_view>
 
 namespace driver {
 
@@ -110,6 +112,41 @@ double Likeness(const std::vector<std::uint32_t>& a, const std::vector<std::uint
   std::size_t same = 0;
   for (std::size_t i = 0; i < a.size(); ++i) same += ChannelDistance(a[i], b[i]) <= 24;
   return static_cast<double>(same) / static_cast<double>(a.size());
+}
+
+// Wine keeps a GDI handle table for each process where the PEB's GdiSharedHandleTable
+// points, with entries laid out as below; a used entry has a type. GetGuiResources gives 0
+// there, so the used entries are the count.
+DWORD GdiObjectsInWineTable(HANDLE process) {
+  struct Entry {
+    std::uint64_t object;
+    ULONG owner;
+    USHORT unique;
+    UCHAR type;
+    UCHAR flags;
+    std::uint64_t userPointer;
+  };
+  static_assert(sizeof(Entry) == 24);
+  constexpr std::size_t kEntries = 0x10000;
+  constexpr std::size_t kTableInPeb = sizeof(void*) == 8 ? 0xF8 : 0x94;
+  using Query = LONG(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+  const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
+  PROCESS_BASIC_INFORMATION basic{};
+  ULONG length = 0;
+  if (!query || query(process, ProcessBasicInformation, &basic, sizeof basic, &length) != 0)
+    return 0;
+  void* table = nullptr;
+  if (!ReadProcessMemory(process,
+                         static_cast<char*>(static_cast<void*>(basic.PebBaseAddress)) + kTableInPeb,
+                         &table, sizeof table, nullptr) ||
+      !table)
+    return 0;
+  std::vector<Entry> entries(kEntries);
+  if (!ReadProcessMemory(process, table, entries.data(), entries.size() * sizeof(Entry), nullptr))
+    return 0;
+  return static_cast<DWORD>(
+      std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return e.type != 0; }));
 }
 
 }  // namespace
@@ -468,8 +505,20 @@ std::optional<Program> Program::Start(const StartOptions& options, std::wstring&
 
   std::wstring environment;
   if (!options.environment.empty()) {
+    // An entry given replaces the inherited one of the same name: Wine, like Windows, reads
+    // the first of two.
+    const auto nameOf = [](std::wstring_view entry) {
+      std::wstring name(entry.substr(0, entry.find(L'=', 1)));
+      for (auto& c : name) c = static_cast<wchar_t>(towupper(c));
+      return name;
+    };
+    std::vector<std::wstring> replaced;
+    for (const auto& entry : options.environment) replaced.push_back(nameOf(entry));
     wchar_t* block = GetEnvironmentStringsW();
-    for (const wchar_t* p = block; p && *p; p += wcslen(p) + 1) environment.append(p).push_back(0);
+    for (const wchar_t* p = block; p && *p; p += wcslen(p) + 1) {
+      if (std::find(replaced.begin(), replaced.end(), nameOf(p)) == replaced.end())
+        environment.append(p).push_back(0);
+    }
     if (block) FreeEnvironmentStringsW(block);
     for (const auto& entry : options.environment) environment.append(entry).push_back(0);
     environment.push_back(0);
@@ -477,16 +526,9 @@ std::optional<Program> Program::Start(const StartOptions& options, std::wstring&
 
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
-  if (options.stdErr) {
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = nullptr;
-    startup.hStdOutput = options.stdErr;
-    startup.hStdError = options.stdErr;
-  }
   PROCESS_INFORMATION info{};
   const DWORD flags = CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT;
-  if (!CreateProcessW(options.exe.c_str(), commandLine.data(), nullptr, nullptr,
-                      options.stdErr ? TRUE : FALSE, flags,
+  if (!CreateProcessW(options.exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, flags,
                       environment.empty() ? nullptr : environment.data(),
                       folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
     error = L"CreateProcess " + options.exe + L": " + ErrorText(GetLastError());
@@ -592,20 +634,6 @@ HWND Program::WaitForLoneScreen(Millis timeout) const {
   return screen;
 }
 
-HWND Program::WaitForScreenTitled(const std::wstring& title, Millis timeout) const {
-  HWND found = nullptr;
-  WaitFor(
-      [&] {
-        found = nullptr;
-        if (!Boxes().empty()) return !Running();
-        for (HWND w : VisibleScreens())
-          if (TextOf(w) == title) found = w;
-        return found != nullptr || !Running();
-      },
-      timeout);
-  return found;
-}
-
 bool Program::ClickOk(HWND box, Millis timeout) const {
   HWND ok = Child(box, kBoxOk);
   if (!ok) return false;
@@ -617,6 +645,20 @@ bool Program::DismissBox(HWND box, Millis timeout) const {
   HWND ok = Child(box, kBoxOk);
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(kBoxOk, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
   return WaitFor([&] { return !IsShown(box); }, timeout);
+}
+
+bool Program::SendDpiChanged(HWND window, UINT dpi, const Rect& suggested) const {
+  void* remote = VirtualAllocEx(process_.get(), nullptr, sizeof(RECT), MEM_COMMIT | MEM_RESERVE,
+                                PAGE_READWRITE);
+  if (!remote) return false;
+  const RECT rect{suggested.left, suggested.top, suggested.right, suggested.bottom};
+  DWORD_PTR result = 0;
+  const bool sent = WriteProcessMemory(process_.get(), remote, &rect, sizeof rect, nullptr) &&
+                    SendMessageTimeoutW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                                        reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG,
+                                        kMessageTimeoutMs, &result) != 0;
+  VirtualFreeEx(process_.get(), remote, 0, MEM_RELEASE);
+  return sent;
 }
 
 bool Program::Running() const {
@@ -636,11 +678,22 @@ ProcessFigures Program::Figures() const {
   counters.cb = sizeof(counters);
   if (GetProcessMemoryInfo(process_.get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                            sizeof(counters))) {
-    figures.privateBytes = counters.PrivateUsage;
+    figures.privateBytes = counters.PrivateUsage ? counters.PrivateUsage : counters.PagefileUsage;
     figures.workingSet = counters.WorkingSetSize;
   }
   figures.gdiObjects = GetGuiResources(process_.get(), GR_GDIOBJECTS);
-  figures.userObjects = GetGuiResources(process_.get(), GR_USEROBJECTS);
+  if (figures.gdiObjects == 0) figures.gdiObjects = GdiObjectsInWineTable(process_.get());
+  for (HWND window : Windows()) {
+    std::size_t children = 0;
+    EnumChildWindows(
+        window,
+        [](HWND, LPARAM count) -> BOOL {
+          ++*reinterpret_cast<std::size_t*>(count);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    figures.windows += 1 + children;
+  }
   return figures;
 }
 

@@ -64,6 +64,7 @@ struct Rect {
   int width() const { return right - left; }
   int height() const { return bottom - top; }
   POINT centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+  bool operator==(const Rect&) const = default;
 };
 
 // What can be read of a window from another process.
@@ -137,19 +138,20 @@ class Capture {
   std::vector<std::uint32_t> pixels_;  // top-down 0x00RRGGBB
 };
 
-// Memory and object counts of a process.
+// Memory, GDI object and window counts of a process. Wine reports no GDI or USER object
+// counts through GetGuiResources (it gives 0) and no PrivateUsage. Its PagefileUsage is
+// the process's anonymous resident memory; Windows gives the commit charge in both.
 struct ProcessFigures {
-  std::size_t privateBytes = 0;
+  std::size_t privateBytes = 0;  // PrivateUsage or, where that is 0, PagefileUsage
   std::size_t workingSet = 0;
-  DWORD gdiObjects = 0;
-  DWORD userObjects = 0;
+  DWORD gdiObjects = 0;     // GetGuiResources or, where that is 0, Wine's GDI handle table
+  std::size_t windows = 0;  // top-level windows and their children
 };
 
 struct StartOptions {
   std::wstring exe;                       // full path of ponyara.exe
   std::wstring workingFolder;             // empty: the exe's folder
-  std::vector<std::wstring> environment;  // extra NAME=VALUE entries
-  HANDLE stdErr = nullptr;                // inheritable handle for the program's stderr
+  std::vector<std::wstring> environment;  // NAME=VALUE entries, replacing inherited ones
 };
 
 // One run of the program. Destroying it kills whatever is left of the process.
@@ -179,12 +181,15 @@ class Program {
   HWND WaitForBox(Millis timeout = 10s) const;
   // Waits until exactly one screen is visible and no box is open; returns it.
   HWND WaitForLoneScreen(Millis timeout = 10s) const;
-  // Waits until a visible screen with this title exists and no box is open.
-  HWND WaitForScreenTitled(const std::wstring& title, Millis timeout = 10s) const;
   // Presses OK on a box with a real click and waits until that box is gone.
   bool ClickOk(HWND box, Millis timeout = 10s) const;
   // Dismisses a box by its OK command (no pointer needed) and waits until it is gone.
   bool DismissBox(HWND box, Millis timeout = 10s) const;
+
+  // Sends WM_DPICHANGED to one of the program's windows as Windows does when the window
+  // moves to a monitor of another DPI: the new DPI and a suggested window rectangle, put
+  // into the program's memory for the call. False if the message could not be delivered.
+  bool SendDpiChanged(HWND window, UINT dpi, const Rect& suggested) const;
 
   bool Running() const;
   // Waits for the process to end; true with its exit code if it did.

@@ -1,0 +1,288 @@
+// Each screen as its layout table has it, in twips, at the display's DPI: the client area
+// and every control's rectangle at twips * dpi / 1440 (an auto-size label the size of its
+// text in the message font), the picture at the top-left of the client area enlarged
+// from its GIF (nearest neighbour, to size * dpi / 96, transparent pixels showing the
+// window background), Tab through the buttons in tab order, and all of it at the new DPI
+// after a DPI change. Run at 96 dpi and in a prefix set to 144 dpi.
+#include <algorithm>
+#include <cstdio>
+
+#include "Gif.h"
+#include "Session.h"
+
+namespace e2e {
+namespace {
+
+using driver::kCommand1;
+using driver::kCommand2;
+using driver::kImage1;
+using driver::kLabel1;
+
+enum class Kind { Picture, Label, Button };
+
+struct ControlTwips {
+  int id;
+  Kind kind;
+  int left, top, width, height;  // a label sizes itself to its text instead
+};
+
+struct ScreenLayout {
+  const wchar_t* picture;  // the GIF that Image1 shows
+  std::vector<ControlTwips> controls;
+  std::vector<int> tabOrder;  // labels and buttons by tab index
+};
+
+// The layout tables of screens/Form1.cpp to Form4.cpp; the client sizes are in Texts.h.
+const ScreenLayout& LayoutOf(Form form) {
+  static const ScreenLayout layouts[] = {
+      {L"info-bubble.gif",
+       {{kImage1, Kind::Picture, 0, 0, 675, 690},
+        {kLabel1, Kind::Label, 840, 360, 1215, 180},
+        {kCommand1, Kind::Button, 720, 840, 1575, 375}},
+       {kCommand1, kLabel1}},
+      {L"question-bubble.gif",
+       {{kImage1, Kind::Picture, 0, 0, 765, 660},
+        {kLabel1, Kind::Label, 840, 360, 1815, 180},
+        {kCommand1, Kind::Button, 720, 840, 1575, 375}},
+       {kCommand1, kLabel1}},
+      {L"question-bubble.gif",
+       {{kImage1, Kind::Picture, 0, 0, 765, 660},
+        {kLabel1, Kind::Label, 840, 360, 2625, 180},
+        {kCommand1, Kind::Button, 1080, 840, 1575, 375}},
+       {kLabel1, kCommand1}},
+      {L"question-bubble.gif",
+       {{kImage1, Kind::Picture, 0, 0, 765, 660},
+        {kLabel1, Kind::Label, 840, 360, 3060, 180},
+        {kCommand1, Kind::Button, 600, 840, 1455, 375},
+        {kCommand2, Kind::Button, 2400, 840, 1455, 375}},
+       {kLabel1, kCommand1, kCommand2}},
+  };
+  return layouts[static_cast<int>(form)];
+}
+
+const char* NameOf(int id) {
+  static const char* const names[] = {"Image1", "Label1", "Command1", "Command2"};
+  return id >= kImage1 && id <= kCommand2 ? names[id - kImage1] : "?";
+}
+
+int Pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+
+std::string Describe(const driver::Rect& r) {
+  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") " +
+         std::to_string(r.width()) + " x " + std::to_string(r.height());
+}
+
+// The message font at `dpi`, as the system describes it for a window of that DPI.
+LOGFONTW MessageFont(UINT dpi) {
+  using ForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+  const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  if (forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi))
+    return metrics.lfMessageFont;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+  LOGFONTW font = metrics.lfMessageFont;
+  font.lfHeight =
+      MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(driver::SystemDpi()));
+  return font;
+}
+
+// The extent of one line of text in the message font at `dpi`.
+SIZE TextExtent(const std::wstring& text, UINT dpi) {
+  const LOGFONTW description = MessageFont(dpi);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT font = CreateFontIndirectW(&description);
+  HGDIOBJ previous = SelectObject(dc, font);
+  RECT extent{};
+  DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
+  SelectObject(dc, previous);
+  DeleteObject(font);
+  DeleteDC(dc);
+  return {extent.right - extent.left, extent.bottom - extent.top};
+}
+
+// Where a child window sits in its parent's client area.
+driver::Rect RectInClient(HWND screen, HWND child) {
+  const driver::Rect inside = driver::ClientRectOnScreen(screen);
+  const driver::Rect r = driver::WindowRect(child);
+  return {r.left - inside.left, r.top - inside.top, r.right - inside.left, r.bottom - inside.top};
+}
+
+// The client area and every control of `form` laid out at `dpi`.
+void ExpectLaidOutAt(HWND screen, Form form, UINT dpi) {
+  const ScreenText& text = TextOf(form);
+  const SIZE client = driver::ClientSize(screen);
+  EXPECT_EQ(client.cx, Pixels(text.clientWidth, dpi)) << "client width at " << dpi << " dpi";
+  EXPECT_EQ(client.cy, Pixels(text.clientHeight, dpi)) << "client height at " << dpi << " dpi";
+  for (const ControlTwips& c : LayoutOf(form).controls) {
+    HWND child = driver::Child(screen, c.id);
+    ASSERT_NE(child, nullptr) << NameOf(c.id) << " is missing";
+    SIZE size{Pixels(c.width, dpi), Pixels(c.height, dpi)};
+    if (c.kind == Kind::Label) size = TextExtent(driver::ChildText(screen, c.id), dpi);
+    const int left = Pixels(c.left, dpi), top = Pixels(c.top, dpi);
+    const driver::Rect expected{left, top, left + size.cx, top + size.cy};
+    const driver::Rect actual = RectInClient(screen, child);
+    EXPECT_EQ(Describe(actual), Describe(expected)) << NameOf(c.id) << " at " << dpi << " dpi";
+    if (c.kind == Kind::Label) {
+      EXPECT_LE(actual.right, client.cx) << "the label runs past the window";
+      EXPECT_LE(actual.bottom, client.cy) << "the label runs past the window";
+    }
+  }
+}
+
+// The picture area of `form` (Image1's rectangle at the top-left of the client area)
+// shows its GIF enlarged nearest-neighbour to size * dpi / 96 from the corner, its
+// transparent pixels and the rest of the area in the window background.
+void ExpectPictureAt(HWND screen, Form form, UINT dpi) {
+  const ScreenLayout& layout = LayoutOf(form);
+  ASSERT_FALSE(TheConfig().pictures.empty()) << "no --pictures=DIR given";
+  Gif gif;
+  std::string error;
+  const std::wstring path = TheConfig().pictures + L"\\" + layout.picture;
+  ASSERT_TRUE(ReadGif(path, gif, error)) << driver::Utf8(path) << ": " << error;
+  const ControlTwips& image = layout.controls.front();
+  const int width = Pixels(image.width, dpi), height = Pixels(image.height, dpi);
+  const int shownWidth = MulDiv(gif.width, static_cast<int>(dpi), 96);
+  const int shownHeight = MulDiv(gif.height, static_cast<int>(dpi), 96);
+  const COLORREF background = GetSysColor(COLOR_BTNFACE);
+  const auto expected = [&](int x, int y) {
+    if (x >= shownWidth || y >= shownHeight) return background;
+    const int index = gif.index(x * gif.width / shownWidth, y * gif.height / shownHeight);
+    return index == gif.transparent ? background : gif.palette[static_cast<std::size_t>(index)];
+  };
+  int wrong = 0;
+  std::string first;
+  // The window may still be painting when it first shows.
+  driver::WaitFor(
+      [&] {
+        const driver::Capture shot = driver::Capture::Desktop();
+        const driver::Rect inside = driver::ClientRectOnScreen(screen);
+        wrong = 0;
+        for (int y = 0; y < height; ++y)
+          for (int x = 0; x < width; ++x) {
+            const COLORREF shown = shot.pixel(inside.left + x, inside.top + y);
+            const COLORREF want = expected(x, y);
+            if (shown == want || wrong++ > 0) continue;
+            char text[96];
+            std::snprintf(text, sizeof text, "(%d, %d) is %06lx, not %06lx", x, y,
+                          static_cast<unsigned long>(shown), static_cast<unsigned long>(want));
+            first = text;
+          }
+        return wrong == 0;
+      },
+      2s);
+  EXPECT_EQ(wrong, 0) << driver::Utf8(layout.picture) << " at " << dpi << " dpi: " << wrong
+                      << " of " << width * height << " pixels differ, first " << first
+                      << " (colours as 0xBBGGRR)";
+}
+
+// The display scaling of the prefix; the case fails if it is not the one asked for.
+UINT DisplayDpi() {
+  const UINT dpi = driver::SystemDpi();
+  if (TheConfig().dpi) {
+    EXPECT_EQ(dpi, static_cast<UINT>(TheConfig().dpi)) << "prefix scaling";
+  }
+  return dpi;
+}
+
+// Walks one show day from Form1, calling `check` on each screen, and ends the program.
+template <typename Check>
+void OnEachScreen(const Check& check) {
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
+  for (Form form : kShowDay) {
+    SCOPED_TRACE(TextOf(form).name);
+    HWND screen = show.ExpectScreen(form, 0);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NO_FATAL_FAILURE(check(show, screen, form));
+    if (form != Form::Form4) {
+      ASSERT_NO_FATAL_FAILURE(show.Forward(form));
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
+}
+
+TEST(Layout, ControlsSitAtTheirTabledTwips) {
+  const UINT dpi = DisplayDpi();
+  Report("display scaling under test: " + std::to_string(dpi) + " dpi");
+  OnEachScreen([&](Session&, HWND screen, Form form) {
+    EXPECT_EQ(driver::DpiOf(screen), dpi);
+    ExpectLaidOutAt(screen, form, dpi);
+    Screenshot(std::string(TextOf(form).name) + "-" + std::to_string(dpi) + "dpi", screen);
+  });
+}
+
+TEST(Layout, PictureAreasShowTheirGifsScaledAtTheTopLeft) {
+  const UINT dpi = DisplayDpi();
+  OnEachScreen([&](Session&, HWND screen, Form form) { ExpectPictureAt(screen, form, dpi); });
+}
+
+// Tab and Shift+Tab go round the buttons in tab order. Labels and pictures take no focus,
+// so the order of the windows themselves, which is what the dialog manager goes by, is
+// where a label's tab index shows.
+TEST(Layout, TabGoesRoundTheButtonsInTabOrder) {
+  OnEachScreen([&](Session&, HWND screen, Form form) {
+    const ScreenLayout& layout = LayoutOf(form);
+    std::vector<int> order;
+    for (HWND child = GetWindow(screen, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      const int id = GetDlgCtrlID(child);
+      if (std::find(layout.tabOrder.begin(), layout.tabOrder.end(), id) != layout.tabOrder.end())
+        order.push_back(id);
+    }
+    EXPECT_EQ(order, layout.tabOrder) << "the controls' order by tab index";
+
+    std::vector<HWND> buttons;
+    for (int id : layout.tabOrder)
+      if (id == kCommand1 || id == kCommand2) buttons.push_back(driver::Child(screen, id));
+    ASSERT_TRUE(driver::BringToFront(screen));
+    ASSERT_EQ(driver::FocusOf(screen), driver::Child(screen, TextOf(form).focused));
+    const std::size_t first = static_cast<std::size_t>(
+        std::find(buttons.begin(), buttons.end(), driver::FocusOf(screen)) - buttons.begin());
+    ASSERT_LT(first, buttons.size());
+    const auto press = [&](std::initializer_list<WORD> keys, std::size_t at, const char* name) {
+      HWND before = driver::FocusOf(screen);
+      HWND want = buttons[at % buttons.size()];
+      driver::PressKeys(keys);
+      // Wait for the focus to move, or for long enough to see it stay.
+      driver::WaitFor([&] { return driver::FocusOf(screen) != before; }, 300ms);
+      driver::WaitFor([&] { return driver::FocusOf(screen) == want; }, 1s);
+      EXPECT_EQ(driver::FocusOf(screen), want)
+          << name << " did not bring the focus to " << NameOf(GetDlgCtrlID(want));
+    };
+    for (std::size_t step = 1; step <= buttons.size(); ++step) press({VK_TAB}, first + step, "Tab");
+    for (std::size_t step = 1; step <= buttons.size(); ++step)
+      press({VK_SHIFT, VK_TAB}, first + buttons.size() - step, "Shift+Tab");
+  });
+}
+
+// WM_DPICHANGED as Windows sends it when a window moves to a monitor of another DPI: the
+// window takes the suggested rectangle and lays out its client area, its controls and
+// its picture at the new DPI. Windows suggests the window's rectangle at the new DPI;
+// Wine draws the frame at the system DPI whatever the message says, so the suggestion
+// here is the new client size in the frame the window has now, moved so that a window
+// that keeps its place does not pass.
+TEST(Layout, DpiChangeTakesTheSuggestedRectangleAndLaysOutAtTheNewDpi) {
+  const UINT dpi = DisplayDpi();
+  const UINT newDpi = dpi == 96 ? 120 : 96;
+  OnEachScreen([&](Session& show, HWND screen, Form form) {
+    const driver::Rect before = driver::WindowRect(screen);
+    const SIZE client = driver::ClientSize(screen);
+    const int frameWidth = before.width() - client.cx;
+    const int frameHeight = before.height() - client.cy;
+    const driver::Rect suggested{
+        before.left + 40, before.top + 30,
+        before.left + 40 + Pixels(TextOf(form).clientWidth, newDpi) + frameWidth,
+        before.top + 30 + Pixels(TextOf(form).clientHeight, newDpi) + frameHeight};
+    ASSERT_TRUE(show.program().SendDpiChanged(screen, newDpi, suggested));
+    EXPECT_EQ(Describe(driver::WindowRect(screen)), Describe(suggested))
+        << "the window rectangle after WM_DPICHANGED for " << newDpi << " dpi";
+    ExpectLaidOutAt(screen, form, newDpi);
+    ExpectPictureAt(screen, form, newDpi);
+    Screenshot(std::string(TextOf(form).name) + "-changed-to-" + std::to_string(newDpi) + "dpi",
+               screen);
+  });
+}
+
+}  // namespace
+}  // namespace e2e
