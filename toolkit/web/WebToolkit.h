@@ -11,16 +11,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
+#include <string_view>
 
-#include "toolkit/Keys.h"
 #include "toolkit/Pacing.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/web/PageWindows.h"
 
 namespace toolkit::web {
-
-class WebWindow;
 
 // What the page queued, as the page writes it into the program's memory.
 struct PageEvent {
@@ -45,34 +42,18 @@ class WebToolkit final : public Toolkit {
   [[noreturn]] void end() override;
   [[noreturn]] void fatal(Operation operation, Status status) override;
 
-  // For the windows.
-  TickPacer& pacer() { return pacer_; }
-  void noteActivity();
-  void windowShown(WebWindow& window);
-  void windowHidden(WebWindow& window);
-  void windowRetitled(WebWindow& window);
-  void forget(WebWindow& window);
-  int newControlId() { return nextControl_++; }
-
  private:
   // Waits for the next event or beat and handles it. True once box `box` is answered.
   bool pump(int box);
   void dispatch(PageEventKind kind, const PageEvent& event, int box, bool& answered);
-  WebWindow* find(int id) const;
-  // The window that takes keys: the latest shown of the visible ones.
-  WebWindow* active() const;
-  void updatePageTitle();
+  void noteActivity();
   [[noreturn]] void stop(bool failed, std::u16string_view report);
 
   TickPacer pacer_;
   std::uint64_t lastBeat_ = 0;
-  std::vector<WebWindow*> windows_;  // by id; owned by the screens
-  std::uint64_t showCount_ = 0;
-  int nextControl_ = 0;
+  PageWindows windows_;
   int nextBox_ = 0;
   int openBoxes_ = 0;
-  std::u16string pageTitle_;
-  bool pageTitleShown_ = false;  // false: the page shows its own title
 };
 
 }  // namespace toolkit::web

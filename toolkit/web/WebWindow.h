@@ -1,0 +1,88 @@
+// One screen's window in the page: a fixed-size frame with its pictures, labels and
+// buttons. It reports to its screen through the events interface the screen gave it, and
+// to the page's windows when it is shown, hidden or retitled.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Keys.h"
+#include "toolkit/Pacing.h"
+#include "toolkit/ShownText.h"
+#include "toolkit/Toolkit.h"
+
+namespace toolkit::web {
+
+class PageWindows;
+
+class WebWindow final : public Window {
+ public:
+  // What every window is handed: the timers' pacer and the page's windows, itself among
+  // them once it is made.
+  struct Context {
+    TickPacer& pacer;
+    PageWindows& windows;
+  };
+
+  // The window's element, of id `id`, is already in the page.
+  WebWindow(const Context& context, int id, const WindowLayout& layout, WindowEvents& events);
+  ~WebWindow() override;
+  WebWindow(const WebWindow&) = delete;
+  WebWindow& operator=(const WebWindow&) = delete;
+
+  // Window
+  Status addPicture(const PictureLayout& layout, Picture*& out) override;
+  Status addLabel(const LabelLayout& layout, Label*& out) override;
+  Status addButton(const ButtonLayout& layout, Handler onClick, Button*& out) override;
+  Status startTimer(const TimerLayout& layout, Handler onTick, Timer*& out) override;
+  Status show(Placement placement) override;
+  Status hide() override;
+  Status setTitle(std::u16string_view title) override;
+
+  // A mouse click on one of the buttons; `pressedAt` is when its press was made, on the
+  // page's clock (ms), or NaN if unknown.
+  void click(int control, double pressedAt);
+  void key(Key key, bool shift, bool repeated);
+  void closeRequested();
+
+  int id() const { return id_; }
+  bool visible() const { return visible_; }
+  bool taskbarEntry() const { return taskbarEntry_; }
+  const std::u16string& title() const { return title_.text(); }
+
+ private:
+  struct CommandButton {
+    int control;
+    int tabIndex;
+    Handler onClick;
+  };
+
+  template <class C>
+  C* keep(std::unique_ptr<C> control) {
+    C* kept = control.get();
+    controls_.push_back(std::move(control));
+    return kept;
+  }
+
+  CommandButton& focused() { return buttons_[order_[focus_]]; }
+  void centre(const double (&sizes)[4]);
+
+  TickPacer& pacer_;
+  PageWindows& windows_;
+  const int id_;
+  WindowEvents& events_;
+  const bool framed_, covering_, taskbarEntry_;
+  ShownText title_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<CommandButton> buttons_;  // in layout order
+  std::vector<std::size_t> order_;      // positions in buttons_, in tab order
+  std::size_t focus_ = 0;               // position in order_
+  bool visible_ = false;
+  bool shownBefore_ = false;
+  std::uint32_t shownAt_ = 0;
+};
+
+}  // namespace toolkit::web
