@@ -1,5 +1,6 @@
 #include "toolkit/win32/ScreenWindow.h"
 
+#include "toolkit/win32/ButtonHover.h"
 #include "toolkit/win32/Dpi.h"
 #include "toolkit/win32/Text.h"
 #include "toolkit/win32/Win32Toolkit.h"
@@ -202,7 +203,9 @@ Status ScreenWindow::addButton(const ButtonSpec& layout) {
   Control control{
       Kind::Button,  nullptr,         layout.left, layout.top, layout.width,
       layout.height, layout.tabIndex, false,       Picture{},  std::u16string(layout.caption)};
-  return addControl(std::move(control), L"Button", BS_PUSHBUTTON | WS_TABSTOP);
+  Status status = addControl(std::move(control), L"Button", BS_PUSHBUTTON | WS_TABSTOP);
+  if (status.ok) status = KeepHoverTrackingCheap(controls_.back().window);
+  return status;
 }
 
 Status ScreenWindow::addLabel(const LabelSpec& layout) {
