@@ -10,7 +10,7 @@
 # The version of the prefix set-up below. Raise it whenever the set-up changes what a
 # prefix holds: a prefix made by another version is deleted and made again.
 #   1  UI fonts replaced by Noto Sans CJK JP
-#   2  UI fonts replaced by IPAPGothic
+#   2  UI fonts replaced by IPAPGothic, and Wine's Marlett in the prefix's fonts folder
 PONYARA_PREFIX_SETUP=2
 
 # The face that stands in for the Windows UI fonts. It has to show every Japanese
@@ -19,12 +19,16 @@ PONYARA_PREFIX_SETUP=2
 # Japanese Windows UI fonts, fits them all at 96 and 144 dpi with pixels to spare.
 PONYARA_UI_FONT="IPAPGothic"
 
+# Where Wine's own fonts (Debian's fonts-wine) may be.
+PONYARA_WINE_FONT_DIRS="${PONYARA_WINE_FONT_DIRS:-/usr/share/wine/fonts /usr/local/share/wine/fonts}"
+
 # ponyara_wine_prefix DIR [DPI]
 # Points Wine at the prefix DIR (made absolute) and creates it on first use: a fresh
 # prefix, the UI fonts replaced by $PONYARA_UI_FONT so that Japanese text shows and fits,
-# and with DPI the display scaling set to DPI dots per inch. A finished prefix carries
-# the marker file .ponyara-ready with the set-up version and the DPI it was made with,
-# and is reused only while both match; otherwise it is deleted and made again.
+# Wine's Marlett in its fonts folder, and with DPI the display scaling set to DPI dots
+# per inch. A finished prefix carries the marker file .ponyara-ready with the set-up
+# version and the DPI it was made with, and is reused only while both match; otherwise
+# it is deleted and made again.
 ponyara_wine_prefix() {
   local dir="$1" dpi="${2:-}"
   if [[ -z "$dir" ]]; then
@@ -72,6 +76,21 @@ ponyara_wine_prefix() {
   } >"$reg"
   wine regedit "$reg" >/dev/null 2>&1 || { echo "ponyara_wine_prefix: regedit failed in $dir" >&2; return 1; }
   wineserver -w
+  # The caption-bar buttons that Wine draws itself take their glyphs from Marlett, which
+  # Debian's Wine (fonts-wine) keeps where it does not look for fonts: without it they
+  # show the letter "r" for the close box. Only Marlett is taken, as Wine's own Tahoma
+  # would stand before the replacement above and show no Japanese.
+  local fonts marlett=""
+  for fonts in $PONYARA_WINE_FONT_DIRS; do
+    [[ -f "$fonts/marlett.ttf" ]] && { marlett="$fonts/marlett.ttf"; break; }
+  done
+  if [[ -n "$marlett" ]]; then
+    mkdir -p "$dir/drive_c/windows/Fonts" && cp "$marlett" "$dir/drive_c/windows/Fonts/" ||
+      { echo "ponyara_wine_prefix: cannot copy $marlett into $dir" >&2; return 1; }
+  else
+    echo "ponyara_wine_prefix: no marlett.ttf in $PONYARA_WINE_FONT_DIRS (fonts-wine):" \
+      "caption bars drawn by Wine show letters for their buttons" >&2
+  fi
   printf '%s\n' "$wanted" >"$marker"
 }
 

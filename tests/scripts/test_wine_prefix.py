@@ -50,6 +50,11 @@ class PrefixSetUp(unittest.TestCase):
             os.chmod(path, 0o755)
         self.log = os.path.join(self.tmp, "calls.log")
         self.prefix = os.path.join(self.tmp, "prefix")
+        # Wine's own fonts, as fonts-wine installs them.
+        self.wine_fonts = os.path.join(self.tmp, "wine-fonts")
+        os.mkdir(self.wine_fonts)
+        with open(os.path.join(self.wine_fonts, "marlett.ttf"), "w") as f:
+            f.write("marlett\n")
         self.setup = current_setup()
 
     def make_prefix(self, marker):
@@ -65,7 +70,8 @@ class PrefixSetUp(unittest.TestCase):
 
     def run_setup(self, dpi=""):
         env = dict(os.environ, PATH=self.bin + os.pathsep + os.environ["PATH"],
-                   STUB_LOG=self.log)
+                   STUB_LOG=self.log,
+                   PONYARA_WINE_FONT_DIRS=os.path.join(self.tmp, "elsewhere") + " " + self.wine_fonts)
         done = subprocess.run(
             ["bash", "-c", 'source "$1" && ponyara_wine_prefix "$2" "$3"', "-", WINE_ENV,
              self.prefix, dpi], env=env, capture_output=True, text=True, timeout=30)
@@ -90,6 +96,8 @@ class PrefixSetUp(unittest.TestCase):
         self.assertIn("[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]", reg)
         for face in FACES:
             self.assertIn(f'"{face}"="IPAPGothic"\r\n', reg)
+        fonts = os.path.join(self.prefix, "drive_c", "windows", "Fonts")
+        self.assertEqual(os.listdir(fonts), ["marlett.ttf"], "Wine's Marlett, and only it")
         if dpi:
             self.assertIn(f'"LogPixels"=dword:{int(dpi):08x}', reg)
         else:
