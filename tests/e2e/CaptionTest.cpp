@@ -157,6 +157,10 @@ class Elsewhere {
   HWND window_ = nullptr;
 };
 
+int FailuresSoFar() {
+  return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
 // Checks what `screen` shows of the text of child `id`: drawn whole, and for a button
 // clear of its frame.
 void ExpectWhole(HWND screen, int id, bool button, const LOGFONTW& font, const char* form) {
@@ -174,6 +178,7 @@ void ExpectWhole(HWND screen, int id, bool button, const LOGFONTW& font, const c
   ASSERT_GT(area.width(), 0);
   ASSERT_GT(area.height(), 0);
 
+  const int failuresBefore = FailuresSoFar();
   const Ink whole = InkOfWholeText(text, font);
   ASSERT_TRUE(whole.any) << "the text draws no ink in the program's font";
   Ink shown;
@@ -197,7 +202,7 @@ void ExpectWhole(HWND screen, int id, bool button, const LOGFONTW& font, const c
     EXPECT_LT(shown.right, area.width()) << "the caption runs into the right of the frame";
     EXPECT_LT(shown.bottom, area.height()) << "the caption runs into the bottom of the frame";
   }
-  if (testing::Test::HasFailure())
+  if (FailuresSoFar() > failuresBefore)
     Screenshot("caption-failure-" + std::string(form) + "-" + std::to_string(id), control);
 }
 
