@@ -329,6 +329,23 @@ def per_day(samples, first, last, key):
     return statistics.mean(values) if values else None
 
 
+def memory_growth(samples):
+    """The resident memory's growth per day over every day played: the least-squares slope
+    (KiB a day) with its standard error, the spread of the samples around that line (their
+    standard deviation from it, KiB), and the first and last day. None with fewer than
+    three days."""
+    days = sorted(day for day in samples if isinstance(day, int))
+    if len(days) < 3:
+        return None
+    values = [samples[day]["rss_kib"] for day in days]
+    slope, intercept = statistics.linear_regression(days, values)
+    residuals = [v - (intercept + slope * d) for d, v in zip(days, values)]
+    spread = (sum(r * r for r in residuals) / (len(days) - 2)) ** 0.5
+    mean_day = statistics.fmean(days)
+    error = spread / sum((d - mean_day) ** 2 for d in days) ** 0.5
+    return slope, error, spread, days[0], days[-1]
+
+
 class Report:
     def __init__(self):
         self.rows = []
@@ -362,9 +379,13 @@ NOTES = [
     "The pointer rests on the bare desktop unless said otherwise.",
     "¹ The same window with one 1 ms timer that does nothing: the least any ticking screen "
     "costs under Wine (for reference).",
-    "² The pointer left on a button, as after a click: Wine then polls the pointer for the "
-    "button's hot tracking (for reference).",
+    "² The pointer left on a button, as after a click: the button is hot and waits to hear "
+    "when the pointer leaves.",
     "³ Baseline column: the first days played; program column: the last days played.",
+    "⁴ The least-squares slope of the program's resident memory over every day played, at "
+    "each arrival on the greeting screen, with its standard error; the spread is the "
+    "samples' standard deviation around that line (the heap grows and shrinks by some "
+    "hundred KiB from day to day; a leak shows as the slope).",
 ]
 
 
@@ -415,18 +436,31 @@ def measure_idle(bench, options, report):
                               f"{parts} (all rounds: {every})")
     base = results["idle window"]
     pct = lambda r: 100.0 * r["total_ms"] / (r["seconds"] * 1000.0)
-    for name, label, targeted in (("idle window with one 1 ms timer", "window + 1 ms timer ¹", False),
-                                  ("Form1 shown", "Form1", True),
-                                  ("Form4 shown", "Form4", True),
-                                  ("Form4 shown, pointer resting on its yes button",
-                                   "Form4, pointer on a button ²", False)):
+    # Targets: a screen costs at most 1.5 times the plain window and under 1 % of a core;
+    # with the pointer resting on a button, as after every click, at most 0.5 % of a core.
+    for name, label, target in (("idle window with one 1 ms timer", "window + 1 ms timer ¹", None),
+                                ("Form1 shown", "Form1", "screen"),
+                                ("Form4 shown", "Form4", "screen"),
+                                ("Form4 shown, pointer resting on its yes button",
+                                 "Form4, pointer on a button ²", "pointer")):
         result = results[name]
         r = ratio(result["total_ms"], base["total_ms"])
-        report.row(f"Idle CPU in {seconds} s, {label} (ms, median of {options.idle_rounds})",
-                   fmt(base["total_ms"]), fmt(result["total_ms"]), fmt(r, 2),
-                   "≤ 1.5×" if targeted else "–", met(r is not None and r <= 1.5) if targeted else "–")
-        report.row(f"Idle CPU, {label} (% of a core)", fmt(pct(base), 2), fmt(pct(result), 2), "–",
-                   "< 1 %" if targeted else "–", met(pct(result) < 1.0) if targeted else "–")
+        title = f"Idle CPU in {seconds} s, {label} (ms, median of {options.idle_rounds})"
+        if target == "screen":
+            report.row(title, fmt(base["total_ms"]), fmt(result["total_ms"]), fmt(r, 2), "≤ 1.5×",
+                       met(r is not None and r <= 1.5))
+            report.row(f"Idle CPU, {label} (% of a core)", fmt(pct(base), 2), fmt(pct(result), 2),
+                       "–", "< 1 %", met(pct(result) < 1.0))
+        elif target == "pointer":
+            budget = 0.005 * result["seconds"] * 1000.0
+            report.row(title, fmt(base["total_ms"]), fmt(result["total_ms"]), fmt(r, 2),
+                       f"≤ {fmt(budget)} ms", met(result["total_ms"] <= budget))
+            report.row(f"Idle CPU, {label} (% of a core)", fmt(pct(base), 2), fmt(pct(result), 2),
+                       "–", "≤ 0.5 %", met(pct(result) <= 0.5))
+        else:
+            report.row(title, fmt(base["total_ms"]), fmt(result["total_ms"]), fmt(r, 2), "–", "–")
+            report.row(f"Idle CPU, {label} (% of a core)", fmt(pct(base), 2), fmt(pct(result), 2),
+                       "–", "–", "–")
     # Where the program's resident memory goes beyond the idle window's.
     mine, theirs = results["Form1 shown"]["mappings"], base["mappings"]
     extra = sorted(((mine.get(k, 0) - theirs.get(k, 0), k) for k in set(mine) | set(theirs)),
@@ -451,7 +485,6 @@ def measure_days(bench, options, report, idle_base):
     late = (max(1, last - 6), last - 1)
     prog_cpu = lambda s: s["cpu_ms"]["program"]
     all_cpu = lambda s: sum(s["cpu_ms"].values())
-    rss = lambda s: s["rss_kib"]
     wall = lambda s: s["wall_ms"]
     span = f"days {early[0]}–{early[1]} / {late[0]}–{late[1]}"
     cpu_early, cpu_late = per_day(samples, *early, prog_cpu), per_day(samples, *late, prog_cpu)
@@ -463,9 +496,15 @@ def measure_days(bench, options, report, idle_base):
     report.row(f"CPU per show day, all four processes (ms, {span}) ³",
                fmt(all_early), fmt(all_late), fmt(r, 2), "no growth (≤ 1.2×)",
                met(r is not None and r <= 1.2))
-    mem_early, mem_late = per_day(samples, *early, rss), per_day(samples, *late, rss)
-    report.row(f"Resident memory added per show day (KiB, {span}) ³", fmt(mem_early), fmt(mem_late),
-               "–", "no growth (≤ 4 KiB a day late)", met(mem_late is not None and mem_late <= 4))
+    growth = memory_growth(samples)
+    if growth is not None:
+        slope, error, spread, first, final = growth
+        report.row(f"Resident memory added per show day (KiB, days {first}–{final}) ⁴", "–",
+                   f"{fmt(slope, 2)} ± {fmt(error, 2)} (spread ± {fmt(spread)} KiB)", "–",
+                   "no growth (≤ 4 KiB a day)", met(slope <= 4))
+    else:
+        report.row("Resident memory added per show day ⁴", "–", "–", "–",
+                   "no growth (≤ 4 KiB a day)", "**not met**: too few days played")
     report.details.append(f"Show days: {options.days} played by button presses, exit code after the no "
                           f"path: {samples.get('exit')}")
     wall_early, wall_late = per_day(samples, *early, wall), per_day(samples, *late, wall)

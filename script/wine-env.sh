@@ -7,11 +7,28 @@
 #
 # Everything stays inside the given prefix folder (never ~/.wine).
 
+# The version of the prefix set-up below. Raise it whenever the set-up changes what a
+# prefix holds: a prefix made by another version is deleted and made again.
+#   1  UI fonts replaced by Noto Sans CJK JP
+#   2  UI fonts replaced by IPAPGothic, and Wine's Marlett in the prefix's fonts folder
+PONYARA_PREFIX_SETUP=2
+
+# The face that stands in for the Windows UI fonts. It has to show every Japanese
+# caption and label of the program at its tabled size: Noto Sans CJK JP sets kana and
+# "！（）" full width and cuts the widest captions off; IPAPGothic, proportional like the
+# Japanese Windows UI fonts, fits them all at 96 and 144 dpi with pixels to spare.
+PONYARA_UI_FONT="IPAPGothic"
+
+# Where Wine's own fonts (Debian's fonts-wine) may be.
+PONYARA_WINE_FONT_DIRS="${PONYARA_WINE_FONT_DIRS:-/usr/share/wine/fonts /usr/local/share/wine/fonts}"
+
 # ponyara_wine_prefix DIR [DPI]
 # Points Wine at the prefix DIR (made absolute) and creates it on first use: a fresh
-# prefix, system fonts replaced by Noto Sans CJK JP so that Japanese text shows, and
-# with DPI the display scaling set to DPI dots per inch. A finished prefix carries the
-# marker file .ponyara-ready and is reused as it is.
+# prefix, the UI fonts replaced by $PONYARA_UI_FONT so that Japanese text shows and fits,
+# Wine's Marlett in its fonts folder, and with DPI the display scaling set to DPI dots
+# per inch. A finished prefix carries the marker file .ponyara-ready with the set-up
+# version and the DPI it was made with, and is reused only while both match; otherwise
+# it is deleted and made again.
 ponyara_wine_prefix() {
   local dir="$1" dpi="${2:-}"
   if [[ -z "$dir" ]]; then
@@ -25,17 +42,33 @@ ponyara_wine_prefix() {
   # No first-run offer to install Mono or Gecko: the program needs neither.
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEARCH=win64
-  [[ -f "$dir/.ponyara-ready" ]] && return 0
+  local marker="$dir/.ponyara-ready"
+  local wanted
+  wanted="$(printf 'setup %s\ndpi %s' "$PONYARA_PREFIX_SETUP" "${dpi:-96}")"
+  if [[ -f "$marker" ]]; then
+    [[ "$(cat "$marker")" == "$wanted" ]] && return 0
+    echo "ponyara_wine_prefix: $dir was made by another set-up; making it again" >&2
+  fi
+  # Whatever is there (an older set-up, or one that stopped half way) goes, so that
+  # nothing an earlier set-up wrote outlives it.
+  if [[ -f "$marker" || -f "$dir/system.reg" ]]; then
+    wineserver -k 2>/dev/null
+    wineserver -w 2>/dev/null
+    find "$dir" -mindepth 1 -delete || { echo "ponyara_wine_prefix: cannot empty $dir" >&2; return 1; }
+  fi
 
   wineboot -i >/dev/null 2>&1 || { echo "ponyara_wine_prefix: wineboot failed in $dir" >&2; return 1; }
   wineserver -w
   local reg="$dir/ponyara-setup.reg"
   {
     printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    # A fresh prefix names "MS Shell Dlg" for the system's message, caption, menu and
+    # status fonts, and the dialog and GUI fonts go through these names too.
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
-    printf '"Tahoma"="Noto Sans CJK JP"\r\n'
-    printf '"MS Shell Dlg"="Noto Sans CJK JP"\r\n'
-    printf '"MS Shell Dlg 2"="Noto Sans CJK JP"\r\n'
+    local face
+    for face in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2"; do
+      printf '"%s"="%s"\r\n' "$face" "$PONYARA_UI_FONT"
+    done
     if [[ -n "$dpi" ]]; then
       printf '\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n'
       printf '"LogPixels"=dword:%08x\r\n' "$dpi"
@@ -43,7 +76,22 @@ ponyara_wine_prefix() {
   } >"$reg"
   wine regedit "$reg" >/dev/null 2>&1 || { echo "ponyara_wine_prefix: regedit failed in $dir" >&2; return 1; }
   wineserver -w
-  echo "${dpi:-96}" >"$dir/.ponyara-ready"
+  # The caption-bar buttons that Wine draws itself take their glyphs from Marlett, which
+  # Debian's Wine (fonts-wine) keeps where it does not look for fonts: without it they
+  # show the letter "r" for the close box. Only Marlett is taken, as Wine's own Tahoma
+  # would stand before the replacement above and show no Japanese.
+  local fonts marlett=""
+  for fonts in $PONYARA_WINE_FONT_DIRS; do
+    [[ -f "$fonts/marlett.ttf" ]] && { marlett="$fonts/marlett.ttf"; break; }
+  done
+  if [[ -n "$marlett" ]]; then
+    mkdir -p "$dir/drive_c/windows/Fonts" && cp "$marlett" "$dir/drive_c/windows/Fonts/" ||
+      { echo "ponyara_wine_prefix: cannot copy $marlett into $dir" >&2; return 1; }
+  else
+    echo "ponyara_wine_prefix: no marlett.ttf in $PONYARA_WINE_FONT_DIRS (fonts-wine):" \
+      "caption bars drawn by Wine show letters for their buttons" >&2
+  fi
+  printf '%s\n' "$wanted" >"$marker"
 }
 
 # ponyara_xvfb DISPLAYNUM

@@ -12,9 +12,10 @@ std::u16string FatalReportText(Operation operation, std::uint32_t systemError,
   while (!systemText.empty() &&
          (systemText.back() == u'\r' || systemText.back() == u'\n' || systemText.back() == u' '))
     systemText.remove_suffix(1);
-  std::u16string text = std::u16string(OperationName(operation)) + u"に失敗しました。\r\n";
-  if (systemText.empty()) return text + u"エラー " + number;
-  return text + std::u16string(systemText) + u"（" + number + u"）";
+  std::u16string text(OperationName(operation));
+  text.append(u"に失敗しました。\r\n");
+  if (systemText.empty()) return text.append(u"エラー ").append(number);
+  return text.append(systemText).append(u"（").append(number).append(u"）");
 }
 
 }  // namespace toolkit

@@ -7,7 +7,7 @@
 //   bench_probe LOG hold EXE STATE SECONDS
 //       Starts EXE, brings it to STATE (window: a window of it is shown; form1 / form4:
 //       that screen of the show is shown; form4hover: the same with the mouse pointer
-//       left on its yes button, elsewhere it rests on the bare desktop), logs
+//       left on its yes button once that is hot; elsewhere it rests on the bare desktop), logs
 //       "ready PID", keeps it there for SECONDS, logs "done" and ends it.
 //   bench_probe LOG days EXE DAYS SECONDS
 //       Plays DAYS show days, logging "day N MS" each time the greeting screen is shown
@@ -31,6 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr driver::Millis kStep = 15s;
+constexpr DWORD_PTR kHot = 0x0200;  // BST_HOT of BM_GETSTATE
 
 double NowMs() {
   return std::chrono::duration<double, std::milli>(
@@ -103,9 +104,25 @@ class Show {
     Opening();
   }
 
-  // Leaves the mouse pointer resting on a button, as after a click.
+  // Leaves the mouse pointer resting on a button, as after a click, once the button has
+  // turned hot under it: the figure is that of a hot button. The last move is made again
+  // when the button stays cold, as Wine's virtual desktop may put the pointer back where
+  // it was for a moment after a move from another process.
   void PointAt(int screen, int id) {
-    driver::MoveCursor(driver::WindowRect(Button(screen, id)).centre());
+    HWND button = Button(screen, id);
+    const POINT centre = driver::WindowRect(button).centre();
+    const auto hot = [button] {
+      DWORD_PTR state = 0;
+      return SendMessageTimeoutW(button, BM_GETSTATE, 0, 0, SMTO_ABORTIFHUNG, 2000, &state) &&
+             (state & kHot) != 0;
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      driver::MoveCursor({centre.x - 2, centre.y - 1});
+      Sleep(100);
+      driver::MoveCursor(centre);
+      if (driver::WaitFor(hot, 1s)) return;
+    }
+    Fail(log_, "button not hot under the pointer");
   }
 
   // No: the warning, the black screen, the two closing boxes and the end.

@@ -7,6 +7,7 @@
 #include "toolkit/PressFilter.h"
 #include "toolkit/TabOrder.h"
 #include "toolkit/win32/Assets.h"
+#include "toolkit/win32/ButtonHover.h"
 #include "toolkit/win32/Clock.h"
 #include "toolkit/win32/Dpi.h"
 #include "toolkit/win32/Text.h"
@@ -315,7 +316,8 @@ Status ScreenWindow::addButton(const ButtonLayout& layout, Handler onClick, Butt
       Kind::Button,      nullptr,         layout.left, layout.top, layout.width,
       layout.height,     layout.tabIndex, false,       Artwork{},  ShownText(layout.caption),
       std::move(onClick)};
-  const Status added = addControl(std::move(control), L"Button", BS_PUSHBUTTON | WS_TABSTOP);
+  Status added = addControl(std::move(control), L"Button", BS_PUSHBUTTON | WS_TABSTOP);
+  if (added.ok) added = KeepHoverTrackingCheap(controls_.back().window);
   if (!added.ok) return added;
   out = static_cast<Button*>(handedOut_.emplace_back(std::make_unique<Button>()).get());
   return Status::Ok();
