@@ -384,8 +384,8 @@ NOTES = [
     "³ Baseline column: the first days played; program column: the last days played.",
     "⁴ The least-squares slope of the program's resident memory over every day played, at "
     "each arrival on the greeting screen, with its standard error; the spread is the "
-    "samples' standard deviation around that line (the heap grows and shrinks by some "
-    "hundred KiB from day to day; a leak shows as the slope).",
+    "samples' standard deviation around that line (the resident set goes up and down by "
+    "about a hundred KiB from day to day; a leak shows as the slope).",
 ]
 
 

@@ -21,12 +21,13 @@ constexpr UINT_PTR kSubclassId = 1;
 //   which replaces that request: it still goes cold when the pointer leaves, and nothing
 //   polls at 10 ms meanwhile. Holding leave tracking, it asks for no new hover until the
 //   pointer has left.
-// - The tracking is one per thread, and TME_QUERY reports it whichever window it is for.
-//   When the tracked window is destroyed while tracked (the OK button of a message box
-//   clicked with the mouse), Wine keeps reporting it forever, and no button asks for
-//   tracking again: none turns hot any more. So when the pointer moves on a button while
-//   the tracking names another window, the button makes its own request as it would
-//   have: that replaces the old tracking and tells the old window that the pointer left.
+// - Wine keeps one tracking for the whole process, and TME_QUERY reports it whichever
+//   window it is for. When the tracked window is destroyed while tracked (the OK button
+//   of a message box clicked with the mouse), Wine keeps reporting it forever, and no
+//   button asks for tracking again: none turns hot any more. So when the pointer moves
+//   on a button while the tracking names another window, the button makes its own
+//   request as it would have: that replaces the old tracking and tells the old window
+//   that the pointer left.
 //
 // On Windows neither happens: the leave tracking is already there after the hover, and
 // the tracking of a window ends when the pointer leaves it or the window goes; so these
