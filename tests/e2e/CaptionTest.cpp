@@ -67,57 +67,34 @@ Ink InkOnScreen(const driver::Capture& shot, const driver::Rect& area) {
                area.height(), background);
 }
 
-// The font the program gives its buttons and labels: the system's message font at `dpi`.
-LOGFONTW ProgramFont(UINT dpi) {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof(metrics);
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-  LOGFONTW font = metrics.lfMessageFont;
-  const UINT system = driver::SystemDpi();
-  if (system && system != dpi) font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), system);
-  return font;
-}
-
 // The ink of `text` drawn whole, black on white, in `font`.
 Ink InkOfWholeText(const std::wstring& text, const LOGFONTW& font) {
-  HDC dc = CreateCompatibleDC(nullptr);
   HFONT handle = CreateFontIndirectW(&font);
-  HGDIOBJ previousFont = SelectObject(dc, handle);
+  HDC measuring = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(measuring, handle);
   RECT bounds{};
-  DrawTextW(dc, text.c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  DrawTextW(measuring, text.c_str(), -1, &bounds, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(measuring, previous);
+  DeleteDC(measuring);
   const int width = bounds.right + 8, height = bounds.bottom + 8;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  Ink ink;
-  if (bitmap && bits) {
-    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+  const std::vector<std::uint32_t> pixels = driver::DrawnPixels(width, height, [&](HDC dc, HDC) {
     RECT all{0, 0, width, height};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    const HGDIOBJ before = SelectObject(dc, handle);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
     RECT at{4, 4, width - 4, height - 4};
     DrawTextW(dc, text.c_str(), -1, &at, DT_SINGLELINE | DT_NOPREFIX);
-    GdiFlush();
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    ink = InkOf(
-        [&](int x, int y) {
-          const std::uint32_t v = p[static_cast<std::size_t>(y) * width + x];
-          return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-        },
-        width, height, RGB(255, 255, 255));
-    SelectObject(dc, previousBitmap);
-    DeleteObject(bitmap);
-  }
-  SelectObject(dc, previousFont);
+    SelectObject(dc, before);
+  });
   DeleteObject(handle);
-  DeleteDC(dc);
-  return ink;
+  if (pixels.empty()) return {};
+  return InkOf(
+      [&](int x, int y) {
+        const std::uint32_t v = pixels[static_cast<std::size_t>(y) * width + x];
+        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+      },
+      width, height, RGB(255, 255, 255));
 }
 
 driver::Rect Intersect(const driver::Rect& a, const driver::Rect& b) {
@@ -211,7 +188,7 @@ TEST(Caption, EveryCaptionAndLabelIsDrawnWhole) {
   if (TheConfig().dpi) {
     ASSERT_EQ(dpi, static_cast<UINT>(TheConfig().dpi)) << "prefix scaling";
   }
-  const LOGFONTW font = ProgramFont(dpi);
+  const LOGFONTW font = driver::MessageFontAt(dpi);
   Report("caption font: " + Utf8(font.lfFaceName) + ", height " + std::to_string(font.lfHeight) +
          " at " + std::to_string(dpi) + " dpi");
   Elsewhere elsewhere;

@@ -72,25 +72,9 @@ std::string Describe(const driver::Rect& r) {
          std::to_string(r.width()) + " x " + std::to_string(r.height());
 }
 
-// The message font at `dpi`, as the system describes it for a window of that DPI.
-LOGFONTW MessageFont(UINT dpi) {
-  using ForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
-  const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof(metrics);
-  if (forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi))
-    return metrics.lfMessageFont;
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-  LOGFONTW font = metrics.lfMessageFont;
-  font.lfHeight =
-      MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(driver::SystemDpi()));
-  return font;
-}
-
 // The extent of one line of text in the message font at `dpi`.
 SIZE TextExtent(const std::wstring& text, UINT dpi) {
-  const LOGFONTW description = MessageFont(dpi);
+  const LOGFONTW description = driver::MessageFontAt(dpi);
   HDC dc = CreateCompatibleDC(nullptr);
   HFONT font = CreateFontIndirectW(&description);
   HGDIOBJ previous = SelectObject(dc, font);

@@ -54,36 +54,6 @@ INPUT KeyInput(WORD vk, bool up) {
   return input;
 }
 
-// What `draw` paints into a top-down 32-bit bitmap of the given size, as 0x00RRGGBB.
-std::vector<std::uint32_t> DrawnPixels(int width, int height,
-                                       const std::function<void(HDC memory, HDC screen)>& draw) {
-  std::vector<std::uint32_t> out;
-  HDC screen = GetDC(nullptr);
-  if (!screen) return out;
-  HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (memory && bitmap) {
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    draw(memory, screen);
-    GdiFlush();
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    out.assign(p, p + static_cast<std::size_t>(width) * height);
-    for (auto& v : out) v &= 0xFFFFFF;
-    SelectObject(memory, previous);
-  }
-  if (bitmap) DeleteObject(bitmap);
-  if (memory) DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return out;
-}
-
 // Icons rendered into a bitmap of the given size over a plain background, as 0x00RRGGBB.
 std::vector<std::uint32_t> RenderIcon(HICON icon, int width, int height, POINT at, int size,
                                       COLORREF background) {
@@ -150,6 +120,49 @@ DWORD GdiObjectsInWineTable(HANDLE process) {
 }
 
 }  // namespace
+
+std::vector<std::uint32_t> DrawnPixels(int width, int height,
+                                       const std::function<void(HDC memory, HDC screen)>& draw) {
+  std::vector<std::uint32_t> out;
+  HDC screen = GetDC(nullptr);
+  if (!screen) return out;
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (memory && bitmap) {
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    draw(memory, screen);
+    GdiFlush();
+    const auto* p = static_cast<const std::uint32_t*>(bits);
+    out.assign(p, p + static_cast<std::size_t>(width) * height);
+    for (auto& v : out) v &= 0xFFFFFF;
+    SelectObject(memory, previous);
+  }
+  if (bitmap) DeleteObject(bitmap);
+  if (memory) DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return out;
+}
+
+LOGFONTW MessageFontAt(UINT dpi) {
+  using ForDpi = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+  const auto forDpi = reinterpret_cast<ForDpi>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoForDpi")));
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  if (forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, dpi))
+    return metrics.lfMessageFont;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+  LOGFONTW font = metrics.lfMessageFont;
+  font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+  return font;
+}
 
 Handle& Handle::operator=(Handle&& other) noexcept {
   if (this != &other) {

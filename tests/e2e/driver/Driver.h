@@ -90,6 +90,15 @@ bool HasTaskbarEntry(HWND window);
 UINT DpiOf(HWND window);
 UINT SystemDpi();
 
+// What `draw` paints into a top-down 32-bit bitmap of the given size, as 0x00RRGGBB;
+// empty if the bitmap cannot be made.
+std::vector<std::uint32_t> DrawnPixels(int width, int height,
+                                       const std::function<void(HDC memory, HDC screen)>& draw);
+
+// The font the program gives its labels and buttons: the system's message font, as the
+// system describes it for a window of `dpi`.
+LOGFONTW MessageFontAt(UINT dpi);
+
 // The icon a message box shows.
 enum class BoxIcon { None, Stop, Information, Other };
 BoxIcon IconOf(HWND box);
