@@ -1,5 +1,6 @@
 // What the parts of the web toolkit share about the page: the failure a call into it
-// reports, its clock, and the lengths and sizes its script takes.
+// reports, its clock, the lengths and sizes its script takes, and the script's functions
+// (page.js).
 #pragma once
 
 #include <emscripten.h>
@@ -9,6 +10,36 @@
 
 #include "toolkit/Geometry.h"
 #include "toolkit/Toolkit.h"
+
+// The page's script. Texts are UTF-16 with their length in code units, names ASCII with
+// theirs in bytes; a function returning int returns 0 when the page lacks what it needs.
+extern "C" {
+void web_name(const char* group, int groupLength, const char* name, int nameLength, int value);
+void web_init();
+int web_wait(double timeoutMs, void* event);  // suspends the program; returns the kind
+void web_forever();                           // suspends the program for good
+int web_create_window(int id, const char* name, int nameLength, const char16_t* title,
+                      int titleLength, int framed, int icon, int covering, int black, int width,
+                      int height);
+int web_add_picture(int window, int id, const char* file, int fileLength, int left, int top,
+                    int width, int height);
+int web_add_label(int window, int id, const char16_t* text, int length, int left, int top,
+                  int width, int height);
+int web_add_button(int window, int id, const char16_t* caption, int length, int left, int top,
+                   int width, int height);
+int web_set_label(int id, const char16_t* text, int length);
+int web_set_title(int window, const char16_t* title, int length);
+void web_page_title(const char16_t* title, int length);
+int web_show(int window, double* sizes);
+void web_place(int window, double left, double top);
+int web_hide(int window);
+void web_focus(int id);
+void web_open_box(int id, const char16_t* text, int textLength, const char16_t* title,
+                  int titleLength, const char* icon, int iconLength);
+void web_close_box(int id);
+void web_end(int failed, const char16_t* title, int titleLength, const char16_t* text,
+             int textLength);
+}
 
 namespace toolkit::web {
 

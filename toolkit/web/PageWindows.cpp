@@ -3,13 +3,6 @@
 #include "toolkit/web/Page.h"
 #include "toolkit/web/WebWindow.h"
 
-// A negative length gives the page its own title back.
-// clang-format off
-EM_JS(void, web_page_title, (const char16_t* title, int length), {
-  document.title = length < 0 ? Module.ui.appTitle : Module.ui.text(title, length);
-});
-// clang-format on
-
 namespace toolkit::web {
 
 void PageWindows::add(WebWindow& window) { windows_.push_back({&window, 0}); }

@@ -1,6 +1,6 @@
 // The toolkit over a web page: screens are fixed-size windows in the page, message boxes
-// are modal dialogs. Built with Emscripten; the page's own script (in the EM_JS functions
-// of WebToolkit.cpp) only builds elements and queues what the user does.
+// are modal dialogs. Built with Emscripten; the page's own script (page.js) only builds
+// elements and queues what the user does.
 //
 // All of the program's C++ runs on one call stack, started by main: the event loop waits
 // for the page's next event or the next beat of the timers, and a message box runs the
@@ -15,20 +15,10 @@
 
 #include "toolkit/Pacing.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/web/PageEvents.h"
 #include "toolkit/web/PageWindows.h"
 
 namespace toolkit::web {
-
-// What the page queued, as the page writes it into the program's memory.
-struct PageEvent {
-  std::int32_t window = 0;   // a click or close: the window's id
-  std::int32_t control = 0;  // a click: the button's id; an answer: the box's id
-  std::int32_t key = 0;      // a key: a toolkit::Key
-  std::int32_t flags = 0;    // a key: 1 shift, 2 repeated
-  double pressedAt = 0;      // a click: when its press was made, on the page's clock (ms)
-};
-
-enum class PageEventKind { None = 0, Click = 1, Close = 2, Key = 3, Answer = 4 };
 
 class WebToolkit final : public Toolkit {
  public:

@@ -1,6 +1,5 @@
 #include "toolkit/web/WebWindow.h"
 
-#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -11,107 +10,6 @@
 #include "toolkit/TabOrder.h"
 #include "toolkit/web/Page.h"
 #include "toolkit/web/PageWindows.h"
-
-// The page's side of a window: its controls, title, showing and hiding, and focus. The
-// window's element itself is made by the toolkit (WebToolkit.cpp).
-// clang-format off
-EM_JS(int, web_add_picture, (int window, int id, const char* file, int fileLength, int left,
-                             int top, int width, int height), {
-  const ui = Module.ui;
-  const picture = document.createElement("img");
-  picture.src = ui.ascii(file, fileLength);
-  picture.alt = "";
-  picture.draggable = false;
-  Object.assign(picture.style, {left: left + "px", top: top + "px", width: width + "px",
-                                height: height + "px"});
-  ui.win[window].querySelector(".client").append(picture);
-  ui.ctl[id] = picture;
-  return 1;
-});
-
-EM_JS(int, web_add_label, (int window, int id, const char16_t* text, int length, int left, int top,
-                           int width, int height, int autoSize), {
-  const ui = Module.ui;
-  const label = document.createElement("span");
-  label.className = "label";
-  label.textContent = ui.text(text, length);
-  Object.assign(label.style, {left: left + "px", top: top + "px"});
-  if (!autoSize) Object.assign(label.style, {width: width + "px", height: height + "px"});
-  ui.win[window].querySelector(".client").append(label);
-  ui.ctl[id] = label;
-  return 1;
-});
-
-EM_JS(int, web_add_button, (int window, int id, const char16_t* caption, int length, int left,
-                            int top, int width, int height), {
-  const ui = Module.ui;
-  const button = document.createElement("button");
-  button.className = "command";
-  button.tabIndex = -1;
-  button.dataset.win = window;
-  button.dataset.ctl = id;
-  button.textContent = ui.text(caption, length);
-  Object.assign(button.style, {left: left + "px", top: top + "px", width: width + "px",
-                               height: height + "px"});
-  ui.win[window].querySelector(".client").append(button);
-  ui.ctl[id] = button;
-  return 1;
-});
-
-EM_JS(int, web_set_label, (int id, const char16_t* text, int length), {
-  const label = Module.ui.ctl[id];
-  if (!label) return 0;
-  label.textContent = Module.ui.text(text, length);
-  return 1;
-});
-
-EM_JS(int, web_set_title, (int window, const char16_t* title, int length), {
-  const frame = Module.ui.win[window];
-  if (!frame) return 0;
-  frame.caption = Module.ui.text(title, length);
-  const shown = frame.querySelector(".title");
-  if (shown) shown.textContent = frame.caption;
-  return 1;
-});
-
-// Shows the window on top and writes its frame size and the page's size (CSS pixels).
-EM_JS(int, web_show, (int window, double* sizes), {
-  const frame = Module.ui.win[window];
-  if (!frame) return 0;
-  frame.style.display = "";
-  frame.style.zIndex = ++Module.ui.z;
-  const box = frame.getBoundingClientRect(), page = document.documentElement;
-  const at = sizes >> 3;
-  HEAPF64[at] = box.width;
-  HEAPF64[at + 1] = box.height;
-  HEAPF64[at + 2] = page.clientWidth;
-  HEAPF64[at + 3] = page.clientHeight;
-  // The click that led here lets the page take the whole screen, where the browser allows.
-  if (frame.classList.contains("covering") && document.fullscreenEnabled &&
-      !document.fullscreenElement)
-    page.requestFullscreen().catch(() => {});
-  return frame.style.display == "none" ? 0 : 1;
-});
-
-EM_JS(void, web_place, (int window, double left, double top), {
-  const frame = Module.ui.win[window];
-  frame.style.left = left + "px";
-  frame.style.top = top + "px";
-});
-
-EM_JS(int, web_hide, (int window), {
-  const frame = Module.ui.win[window];
-  if (!frame) return 0;
-  frame.style.display = "none";
-  if (frame.classList.contains("covering") && document.fullscreenElement)
-    document.exitFullscreen().catch(() => {});
-  return 1;
-});
-
-EM_JS(void, web_focus, (int id), {
-  Module.ui.ctl[id].focus({preventScroll: true});
-});
-// clang-format on
 
 namespace toolkit::web {
 
@@ -179,7 +77,7 @@ Status WebWindow::addPicture(const PictureLayout& layout, Picture*& out) {
 Status WebWindow::addLabel(const LabelLayout& layout, Label*& out) {
   const int control = windows_.newControlId();
   if (!web_add_label(id_, control, layout.text.data(), Length(layout.text), Css(layout.left),
-                     Css(layout.top), Css(layout.width), Css(layout.height), layout.autoSize))
+                     Css(layout.top), layout.autoSize ? -1 : Css(layout.width), Css(layout.height)))
     return Status::Failed(kPageFailure);
   out = keep(std::make_unique<WebLabel>(control, layout.text));
   return Status::Ok();

@@ -1,0 +1,298 @@
+// The page's side of the web toolkit: every element, every listener and every DOM call of
+// the program. Elements come from the templates of the page (shell.html), their look from
+// its stylesheet; what the user does is queued as plain records and handed to the program
+// when it waits (web_wait). The event kinds, the keys and the record's fields are known by
+// name only: the program tells them with web_name before web_init (PageEvents.h).
+//
+// An Emscripten JS library: linked with --js-library; web_wait and web_forever suspend the
+// program (Asyncify) and are listed as its asynchronous imports.
+
+mergeInto(LibraryManager.library, {
+  $ui: {
+    names: {},
+    queue: [], wake: null, win: [], ctl: [], box: [], z: 0, ended: false, appTitle: "",
+    text: function(pointer, length) {
+      const start = pointer >> 1;
+      return String.fromCharCode.apply(null, HEAPU16.subarray(start, start + length));
+    },
+    ascii: function(pointer, length) {
+      return String.fromCharCode.apply(null, HEAPU8.subarray(pointer, pointer + length));
+    },
+    // A text of the program with Windows' line ends, as the page breaks lines.
+    lines: function(pointer, length) {
+      return ui.text(pointer, length).split("\r\n").join("\n");
+    },
+    // Every picture and the icon, by file name: the page may carry them itself
+    // (globalThis.PONYARA_ASSETS?.[name] ?? name, spelt for the build's minifier).
+    asset: function(name) {
+      const assets = globalThis.PONYARA_ASSETS;
+      const given = assets ? assets[name] : undefined;
+      return given ?? name;
+    },
+    make: function(name) {
+      return document.getElementById(name).content.firstElementChild.cloneNode(true);
+    },
+    // A control of the template `name`, placed in the client area of window `window`.
+    place: function(name, window, id, left, top, width, height) {
+      const control = ui.make(name);
+      Object.assign(control.style, {left: left + "px", top: top + "px"});
+      if (width >= 0) Object.assign(control.style, {width: width + "px", height: height + "px"});
+      ui.win[window].querySelector(".client").append(control);
+      ui.ctl[id] = control;
+      return control;
+    },
+    push: function(event) {
+      if (ui.ended) return;
+      const wake = ui.wake;
+      ui.wake = null;
+      if (wake) wake(event); else ui.queue.push(event);
+    },
+  },
+
+  web_name__deps: ["$ui"],
+  web_name: function(group, groupLength, name, nameLength, value) {
+    const names = ui.names, key = ui.ascii(group, groupLength);
+    (names[key] = names[key] || {})[ui.ascii(name, nameLength)] = value;
+  },
+
+  web_init__deps: ["$ui"],
+  web_init: function() {
+    const kind = ui.names.kind, keys = ui.names.key, flag = ui.names.flag;
+    ui.appTitle = document.title;
+    document.addEventListener("keydown", event => {
+      if (ui.ended) return;
+      const key = keys[event.key] ?? ui.names.event.otherKey;
+      // The program's own keys are not the browser's.
+      if (event.key in keys) event.preventDefault();
+      ui.push({kind: kind.Key, key,
+               flags: (event.shiftKey ? flag.shift : 0) | (event.repeat ? flag.repeated : 0)});
+    }, true);
+    document.addEventListener("keyup", event => {
+      if (event.key in keys) event.preventDefault();
+    }, true);
+    document.addEventListener("pointerdown", event => {
+      const button = event.target.closest("button[data-ctl]");
+      if (button) button.pressedAt = event.timeStamp;
+      const caption = event.target.closest(".window > header");
+      if (!caption || event.target.closest(".close") || event.button != 0) return;
+      // Dragging a window by its caption bar.
+      const frame = caption.parentElement, ratio = devicePixelRatio;
+      const x = event.clientX, y = event.clientY;
+      const left = parseFloat(frame.style.left), top = parseFloat(frame.style.top);
+      const snap = value => Math.round(value * ratio) / ratio + "px";
+      const move = m => {
+        frame.style.left = snap(left + m.clientX - x);
+        frame.style.top = snap(Math.max(0, top + m.clientY - y));
+      };
+      const done = () => {
+        caption.removeEventListener("pointermove", move);
+        caption.removeEventListener("pointerup", done);
+        caption.removeEventListener("pointercancel", done);
+      };
+      caption.setPointerCapture(event.pointerId);
+      caption.addEventListener("pointermove", move);
+      caption.addEventListener("pointerup", done);
+      caption.addEventListener("pointercancel", done);
+    }, true);
+    // A press on a window outside its buttons leaves the focus where it is, as on Windows.
+    document.addEventListener("mousedown", event => {
+      if (event.target.closest(".window") && !event.target.closest("button[data-ctl]"))
+        event.preventDefault();
+    }, true);
+    document.addEventListener("click", event => {
+      const target = event.target;
+      const button = target.closest("button[data-ctl]");
+      const dialog = target.closest("dialog[data-box]");
+      const frame = target.closest(".window");
+      // Keys are the program's own business: a click made by a key (detail 0) is dropped.
+      if (button && event.detail > 0)
+        ui.push({kind: kind.Click, window: +button.dataset.win, control: +button.dataset.ctl,
+                 at: button.pressedAt ?? NaN});
+      else if (dialog && (target.closest(".close") || (target.closest(".ok") && event.detail > 0)))
+        ui.push({kind: kind.Answer, control: +dialog.dataset.box});
+      else if (frame && target.closest(".close"))
+        ui.push({kind: kind.Close, window: +frame.dataset.win});
+    });
+  },
+
+  // Waits up to `timeoutMs` for the page's next event; writes it to `out` and returns its
+  // kind, or the kind None when the time is up.
+  web_wait__deps: ["$ui"],
+  web_wait: function(timeoutMs, out) {
+    return Asyncify.handleAsync(async () => {
+      let event = ui.queue.shift();
+      if (!event) {
+        event = await new Promise(resolve => {
+          const timer = setTimeout(() => { ui.wake = null; resolve(null); }, timeoutMs);
+          ui.wake = e => { clearTimeout(timer); resolve(e); };
+        });
+      }
+      if (!event) return ui.names.kind.None;
+      const field = ui.names.field;
+      for (const name of ["window", "control", "key", "flags"])
+        HEAP32[(out + field[name]) >> 2] = event[name] | 0;
+      HEAPF64[(out + field.pressedAt) >> 3] = event.at ?? NaN;
+      return event.kind;
+    });
+  },
+
+  // Never returns: what follows program end.
+  web_forever: function() {
+    return Asyncify.handleAsync(() => new Promise(() => {}));
+  },
+
+  web_create_window__deps: ["$ui"],
+  web_create_window: function(id, name, nameLength, title, titleLength, framed, icon, covering,
+                              black, width, height) {
+    const frame = ui.make("window");
+    frame.dataset.win = id;
+    frame.dataset.name = ui.ascii(name, nameLength);
+    frame.style.display = "none";
+    if (!framed) frame.querySelector("header").remove();
+    else if (!icon) frame.querySelector("header img").remove();
+    else frame.querySelector("header img").src = ui.asset("program.ico");
+    frame.caption = ui.text(title, titleLength);
+    if (framed) frame.querySelector(".title").textContent = frame.caption;
+    if (covering) frame.classList.add("covering");
+    if (black) frame.classList.add("black");
+    const client = frame.querySelector(".client");
+    if (!covering) {
+      client.style.width = width + "px";
+      client.style.height = height + "px";
+    }
+    document.getElementById("desktop").append(frame);
+    ui.win[id] = frame;
+    return 1;
+  },
+
+  web_add_picture__deps: ["$ui"],
+  web_add_picture: function(window, id, file, fileLength, left, top, width, height) {
+    ui.place("picture", window, id, left, top, width, height).src =
+        ui.asset(ui.ascii(file, fileLength));
+    return 1;
+  },
+
+  // A label of width -1 takes the size of its text.
+  web_add_label__deps: ["$ui"],
+  web_add_label: function(window, id, text, length, left, top, width, height) {
+    ui.place("label", window, id, left, top, width, height).textContent = ui.text(text, length);
+    return 1;
+  },
+
+  web_add_button__deps: ["$ui"],
+  web_add_button: function(window, id, caption, length, left, top, width, height) {
+    const button = ui.place("button", window, id, left, top, width, height);
+    button.dataset.win = window;
+    button.dataset.ctl = id;
+    button.textContent = ui.text(caption, length);
+    return 1;
+  },
+
+  web_set_label__deps: ["$ui"],
+  web_set_label: function(id, text, length) {
+    const label = ui.ctl[id];
+    if (!label) return 0;
+    label.textContent = ui.text(text, length);
+    return 1;
+  },
+
+  web_set_title__deps: ["$ui"],
+  web_set_title: function(window, title, length) {
+    const frame = ui.win[window];
+    if (!frame) return 0;
+    frame.caption = ui.text(title, length);
+    const shown = frame.querySelector(".title");
+    if (shown) shown.textContent = frame.caption;
+    return 1;
+  },
+
+  // A negative length gives the page its own title back.
+  web_page_title__deps: ["$ui"],
+  web_page_title: function(title, length) {
+    document.title = length < 0 ? ui.appTitle : ui.text(title, length);
+  },
+
+  // Shows the window on top and writes its frame size and the page's size (CSS pixels).
+  web_show__deps: ["$ui"],
+  web_show: function(window, sizes) {
+    const frame = ui.win[window];
+    if (!frame) return 0;
+    frame.style.display = "";
+    frame.style.zIndex = ++ui.z;
+    const box = frame.getBoundingClientRect(), page = document.documentElement;
+    const at = sizes >> 3;
+    HEAPF64[at] = box.width;
+    HEAPF64[at + 1] = box.height;
+    HEAPF64[at + 2] = page.clientWidth;
+    HEAPF64[at + 3] = page.clientHeight;
+    // The click that led here lets the page take the whole screen, where the browser allows.
+    if (frame.classList.contains("covering") && document.fullscreenEnabled &&
+        !document.fullscreenElement)
+      page.requestFullscreen().catch(() => {});
+    return frame.style.display == "none" ? 0 : 1;
+  },
+
+  web_place__deps: ["$ui"],
+  web_place: function(window, left, top) {
+    const frame = ui.win[window];
+    frame.style.left = left + "px";
+    frame.style.top = top + "px";
+  },
+
+  web_hide__deps: ["$ui"],
+  web_hide: function(window) {
+    const frame = ui.win[window];
+    if (!frame) return 0;
+    frame.style.display = "none";
+    if (frame.classList.contains("covering") && document.fullscreenElement)
+      document.exitFullscreen().catch(() => {});
+    return 1;
+  },
+
+  web_focus__deps: ["$ui"],
+  web_focus: function(id) {
+    ui.ctl[id].focus({preventScroll: true});
+  },
+
+  // `icon` names the box's icon as the template does ("stop", "information"), or is empty.
+  web_open_box__deps: ["$ui"],
+  web_open_box: function(id, text, textLength, title, titleLength, icon, iconLength) {
+    const dialog = ui.make("box");
+    dialog.dataset.box = id;
+    dialog.querySelector(".title").textContent = ui.text(title, titleLength);
+    dialog.querySelector(".text").textContent = ui.lines(text, textLength);
+    const kept = ui.ascii(icon, iconLength);
+    for (const picture of dialog.querySelectorAll("[data-icon]"))
+      if (picture.dataset.icon != kept) picture.remove();
+    dialog.addEventListener("cancel", event => event.preventDefault());
+    document.body.append(dialog);
+    ui.box[id] = dialog;
+    dialog.showModal();
+    dialog.querySelector(".ok").focus();
+  },
+
+  web_close_box__deps: ["$ui"],
+  web_close_box: function(id) {
+    const dialog = ui.box[id];
+    delete ui.box[id];
+    dialog.close();
+    dialog.remove();
+  },
+
+  // Clears the page but for the line that offers the show again, after a report if any: its
+  // title, then its text line by line.
+  web_end__deps: ["$ui"],
+  web_end: function(failed, title, titleLength, text, textLength) {
+    if (failed) console.error("ponyara: the program failed");
+    ui.ended = true;
+    ui.queue.length = 0;
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    document.title = ui.appTitle;
+    const line = ui.make("again-line");
+    if (!textLength) return document.body.replaceChildren(line);
+    const report = ui.make("report");
+    report.querySelector("h1").textContent = ui.text(title, titleLength);
+    report.querySelector("p").textContent = ui.lines(text, textLength);
+    document.body.replaceChildren(report, line);
+  },
+});
