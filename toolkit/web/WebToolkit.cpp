@@ -13,16 +13,17 @@ namespace toolkit::web {
 
 namespace {
 
-// The icon field of the style, as Windows reads it: 0x10 stop, 0x40 information; any other
-// value, 0x70 among them, shows none.
-std::string_view IconOf(BoxStyle style) {
+// The box's icon and alert sound, from the icon field of the style as Windows reads it:
+// 0x10 stop, 0x40 information; any other value, 0x70 among them, shows no icon and plays
+// the default sound.
+std::string_view AlertOf(BoxStyle style) {
   switch (static_cast<unsigned>(style) & 0xF0u) {
     case 0x10:
       return "stop";
     case 0x40:
       return "information";
   }
-  return "";
+  return "default";
 }
 
 }  // namespace
@@ -54,9 +55,9 @@ Status WebToolkit::createWindow(const WindowLayout& layout, WindowEvents& events
 int WebToolkit::messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) {
   noteActivity();
   const int box = ++nextBox_;
-  const std::string_view icon = IconOf(style);
-  web_open_box(box, text.data(), Length(text), title.data(), Length(title), icon.data(),
-               Length(icon));
+  const std::string_view alert = AlertOf(style);
+  web_open_box(box, text.data(), Length(text), title.data(), Length(title), alert.data(),
+               Length(alert));
   ++openBoxes_;
   while (!pump(box)) {
   }

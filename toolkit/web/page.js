@@ -11,6 +11,17 @@ mergeInto(LibraryManager.library, {
   $ui: {
     names: {},
     queue: [], wake: null, win: [], ctl: [], box: [], z: 0, ended: false, appTitle: "",
+    audio: null, heard: false,
+    // The alert sound of each kind of box, as notes: [wave, frequency (Hz), start (s),
+    // length (s), loudness]. Information chimes, stop buzzes low, any other box dings.
+    alerts: {
+      information: [["sine", 1319, 0, 0.35, 0.3], ["sine", 1760, 0.1, 0.5, 0.25]],
+      stop: [["square", 196, 0, 0.32, 0.12], ["square", 147, 0.08, 0.3, 0.1]],
+      default: [["triangle", 988, 0, 0.3, 0.35]],
+    },
+    // How much of a caption bar a drag leaves inside the page across (CSS px); all of its
+    // height stays inside.
+    captionKept: 48,
     text: function(pointer, length) {
       const start = pointer >> 1;
       return String.fromCharCode.apply(null, HEAPU16.subarray(start, start + length));
@@ -41,6 +52,33 @@ mergeInto(LibraryManager.library, {
       ui.ctl[id] = control;
       return control;
     },
+    // Plays the alert sound of `alert`. A browser keeps a page silent until the user first
+    // clicks or types on it, so nothing is started before that.
+    sound: function(alert) {
+      const Audio = globalThis.AudioContext || globalThis.webkitAudioContext;
+      if (ui.ended || !ui.heard || !Audio) return;
+      const audio = ui.audio = ui.audio || new Audio();
+      audio.resume().catch(() => {});
+      const at = audio.currentTime + 0.01;
+      for (const note of ui.alerts[alert]) {
+        const wave = note[0], frequency = note[1], start = note[2], length = note[3];
+        const loudness = note[4];  // (the build's minifier spells no destructuring)
+        const tone = audio.createOscillator(), gain = audio.createGain();
+        tone.type = wave;
+        tone.frequency.value = frequency;
+        gain.gain.setValueAtTime(0, at + start);
+        gain.gain.linearRampToValueAtTime(loudness, at + start + 0.005);
+        gain.gain.exponentialRampToValueAtTime(0.0001, at + start + length);
+        tone.connect(gain).connect(audio.destination);
+        tone.start(at + start);
+        tone.stop(at + start + length + 0.02);
+      }
+    },
+    // The user's first click or key lets the page sound.
+    heardFrom: function() {
+      ui.heard = true;
+      if (ui.audio && ui.audio.state == "suspended") ui.audio.resume().catch(() => {});
+    },
     push: function(event) {
       if (ui.ended) return;
       const wake = ui.wake;
@@ -61,6 +99,7 @@ mergeInto(LibraryManager.library, {
     ui.appTitle = document.title;
     document.addEventListener("keydown", event => {
       if (ui.ended) return;
+      ui.heardFrom();
       const key = keys[event.key] ?? ui.names.event.otherKey;
       // The program's own keys are not the browser's.
       if (event.key in keys) event.preventDefault();
@@ -71,18 +110,23 @@ mergeInto(LibraryManager.library, {
       if (event.key in keys) event.preventDefault();
     }, true);
     document.addEventListener("pointerdown", event => {
+      ui.heardFrom();
       const button = event.target.closest("button[data-ctl]");
       if (button) button.pressedAt = event.timeStamp;
       const caption = event.target.closest(".window > header");
       if (!caption || event.target.closest(".close") || event.button != 0) return;
-      // Dragging a window by its caption bar.
+      // Dragging a window by its caption bar, never so far that the bar leaves the page.
       const frame = caption.parentElement, ratio = devicePixelRatio;
       const x = event.clientX, y = event.clientY;
       const left = parseFloat(frame.style.left), top = parseFloat(frame.style.top);
       const snap = value => Math.round(value * ratio) / ratio + "px";
+      const within = (value, low, high) => Math.max(low, Math.min(value, high));
       const move = m => {
-        frame.style.left = snap(left + m.clientX - x);
-        frame.style.top = snap(Math.max(0, top + m.clientY - y));
+        const page = document.documentElement, kept = ui.captionKept;
+        frame.style.left = snap(within(left + m.clientX - x, kept - frame.offsetWidth,
+                                       page.clientWidth - kept));
+        frame.style.top = snap(within(top + m.clientY - y, 0,
+                                      page.clientHeight - caption.offsetHeight));
       };
       const done = () => {
         caption.removeEventListener("pointermove", move);
@@ -104,11 +148,15 @@ mergeInto(LibraryManager.library, {
       const button = target.closest("button[data-ctl]");
       const dialog = target.closest("dialog[data-box]");
       const frame = target.closest(".window");
-      // Keys are the program's own business: a click made by a key (detail 0) is dropped.
-      if (button && event.detail > 0)
+      // Keys never click here (the page takes them first), so a click without a pointer
+      // (detail 0) comes from assistive technology or voice control: it presses too, with
+      // no press time of its own.
+      const pressedAt = event.detail > 0 ? button && button.pressedAt : undefined;
+      if (button) {
+        delete button.pressedAt;
         ui.push({kind: kind.Click, window: +button.dataset.win, control: +button.dataset.ctl,
-                 at: button.pressedAt ?? NaN});
-      else if (dialog && (target.closest(".close") || (target.closest(".ok") && event.detail > 0)))
+                 at: pressedAt ?? NaN});
+      } else if (dialog && target.closest(".close, .ok"))
         ui.push({kind: kind.Answer, control: +dialog.dataset.box});
       else if (frame && target.closest(".close"))
         ui.push({kind: kind.Close, window: +frame.dataset.win});
@@ -152,7 +200,15 @@ mergeInto(LibraryManager.library, {
     else if (!icon) frame.querySelector("header img").remove();
     else frame.querySelector("header img").src = ui.asset("program.ico");
     frame.caption = ui.text(title, titleLength);
-    if (framed) frame.querySelector(".title").textContent = frame.caption;
+    // The window is a dialog named by its title, shown or not.
+    if (framed) {
+      const shown = frame.querySelector(".title");
+      shown.id = "title-" + id;
+      shown.textContent = frame.caption;
+      frame.setAttribute("aria-labelledby", shown.id);
+    } else {
+      frame.setAttribute("aria-label", frame.caption);
+    }
     if (covering) frame.classList.add("covering");
     if (black) frame.classList.add("black");
     const client = frame.querySelector(".client");
@@ -203,6 +259,7 @@ mergeInto(LibraryManager.library, {
     frame.caption = ui.text(title, length);
     const shown = frame.querySelector(".title");
     if (shown) shown.textContent = frame.caption;
+    else frame.setAttribute("aria-label", frame.caption);
     return 1;
   },
 
@@ -254,21 +311,35 @@ mergeInto(LibraryManager.library, {
     ui.ctl[id].focus({preventScroll: true});
   },
 
-  // `icon` names the box's icon as the template does ("stop", "information"), or is empty.
+  // `alert` names the box's kind: "stop", "information" (as the template's icons), or
+  // "default" for a box with no icon. A modal dialog, named by its title and described by
+  // its text.
   web_open_box__deps: ["$ui"],
-  web_open_box: function(id, text, textLength, title, titleLength, icon, iconLength) {
+  web_open_box: function(id, text, textLength, title, titleLength, alert, alertLength) {
     const dialog = ui.make("box");
     dialog.dataset.box = id;
-    dialog.querySelector(".title").textContent = ui.text(title, titleLength);
-    dialog.querySelector(".text").textContent = ui.lines(text, textLength);
-    const kept = ui.ascii(icon, iconLength);
+    const heading = dialog.querySelector(".title"), body = dialog.querySelector(".text");
+    heading.textContent = ui.text(title, titleLength);
+    body.textContent = ui.lines(text, textLength);
+    heading.id = "box-title-" + id;
+    body.id = "box-text-" + id;
+    dialog.setAttribute("aria-labelledby", heading.id);
+    dialog.setAttribute("aria-describedby", body.id);
+    const kind = ui.ascii(alert, alertLength);
     for (const picture of dialog.querySelectorAll("[data-icon]"))
-      if (picture.dataset.icon != kept) picture.remove();
+      if (picture.dataset.icon != kind) picture.remove();
+    // Esc is the program's key. A box the browser closes by itself (the Back gesture, a
+    // screen reader's dismiss) is answered, as Windows answers a box closed by its close
+    // button; the program closes its boxes only once they are answered.
     dialog.addEventListener("cancel", event => event.preventDefault());
+    dialog.addEventListener("close", () => {
+      if (ui.box[id] == dialog) ui.push({kind: ui.names.kind.Answer, control: id});
+    });
     document.body.append(dialog);
     ui.box[id] = dialog;
     dialog.showModal();
     dialog.querySelector(".ok").focus();
+    ui.sound(kind);
   },
 
   web_close_box__deps: ["$ui"],
@@ -286,6 +357,7 @@ mergeInto(LibraryManager.library, {
     if (failed) console.error("ponyara: the program failed");
     ui.ended = true;
     ui.queue.length = 0;
+    if (ui.audio) ui.audio.close().catch(() => {});
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     document.title = ui.appTitle;
     const line = ui.make("again-line");
