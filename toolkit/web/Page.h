@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/Geometry.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/Geometry.h"
 
 namespace toolkit::web {
 
