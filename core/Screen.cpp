@@ -16,7 +16,7 @@ Screen::Screen(ScreenRegistry& screens, const toolkit::WindowLayout& layout)
 Screen::~Screen() = default;
 
 Picture::Picture(Screen& screen, const toolkit::PictureLayout& layout) {
-  screen.Require(screen.window_->addPicture(layout, picture_), Operation::BuildControl);
+  screen.Require(screen.window_->addPicture(layout), Operation::BuildControl);
 }
 
 Label::Label(Screen& screen, const toolkit::LabelLayout& layout) : screen_(screen) {
@@ -27,20 +27,20 @@ void Label::SetText(std::u16string_view text) {
   screen_.Require(label_->setText(text), Operation::SetLabel);
 }
 
-Button::Button(Screen& screen, const toolkit::ButtonLayout& layout, EventHandler onClick) {
-  screen.Require(screen.window_->addButton(layout, screen.Guarded(onClick), button_),
+Button::Button(Screen& screen, const toolkit::ButtonLayout& layout, toolkit::Handler onClick) {
+  screen.Require(screen.window_->addButton(layout, screen.Guarded(std::move(onClick))),
                  Operation::BuildControl);
 }
 
-Timer::Timer(Screen& screen, const toolkit::TimerLayout& layout, EventHandler onTick) {
-  screen.Require(screen.window_->startTimer(layout, screen.Guarded(onTick), timer_),
+Timer::Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handler onTick) {
+  screen.Require(screen.window_->startTimer(layout, screen.Guarded(std::move(onTick))),
                  Operation::StartTimer);
 }
 
-toolkit::Handler Screen::Guarded(EventHandler handler) {
-  // Asks the registry, which outlives every screen, before it touches the screen.
-  return [&screens = registry, this, handler] {
-    if (!screens.Ended()) (this->*handler)();
+toolkit::Handler Screen::Guarded(toolkit::Handler handler) {
+  // Asks the registry, which outlives every screen, before the handler touches the screen.
+  return [&screens = registry, handler = std::move(handler)] {
+    if (!screens.Ended()) handler();
   };
 }
 

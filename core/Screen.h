@@ -21,13 +21,11 @@ struct Box {
 };
 
 // The controls of a screen, each built on the screen's window by its constructor, in the
-// order the screen declares them.
+// order the screen declares them. A picture, a button and a timer are only built; a label
+// is set again later.
 class Picture {
  public:
   Picture(Screen& screen, const toolkit::PictureLayout& layout);
-
- private:
-  toolkit::Picture* picture_ = nullptr;
 };
 
 class Label {
@@ -40,31 +38,16 @@ class Label {
   toolkit::Label* label_ = nullptr;
 };
 
-// A member function of a screen that handles one event.
-using EventHandler = void (Screen::*)();
-
 class Button {
  public:
-  // `onClick` is the screen's handler of the button's click.
-  template <class S>
-  Button(S& screen, const toolkit::ButtonLayout& layout, void (S::*onClick)())
-      : Button(static_cast<Screen&>(screen), layout, static_cast<EventHandler>(onClick)) {}
-  Button(Screen& screen, const toolkit::ButtonLayout& layout, EventHandler onClick);
-
- private:
-  toolkit::Button* button_ = nullptr;
+  // `onClick` runs the screen's handler of the button's click.
+  Button(Screen& screen, const toolkit::ButtonLayout& layout, toolkit::Handler onClick);
 };
 
 class Timer {
  public:
-  // Starts at once; `onTick` is the screen's handler of its ticks.
-  template <class S>
-  Timer(S& screen, const toolkit::TimerLayout& layout, void (S::*onTick)())
-      : Timer(static_cast<Screen&>(screen), layout, static_cast<EventHandler>(onTick)) {}
-  Timer(Screen& screen, const toolkit::TimerLayout& layout, EventHandler onTick);
-
- private:
-  toolkit::Timer* timer_ = nullptr;
+  // Starts at once; `onTick` runs the screen's handler of its ticks.
+  Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handler onTick);
 };
 
 class Screen : private toolkit::WindowEvents {
@@ -102,7 +85,7 @@ class Screen : private toolkit::WindowEvents {
   void Show();
   void Require(toolkit::Status status, toolkit::Operation operation);
   // The screen's handler, run only while the program has not ended.
-  toolkit::Handler Guarded(EventHandler handler);
+  toolkit::Handler Guarded(toolkit::Handler handler);
 
   // toolkit::WindowEvents
   void onCloseRequest() override;

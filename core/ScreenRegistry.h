@@ -1,27 +1,21 @@
 // Owns the one instance of each screen from its first request to the end of the program.
+// It knows no screen: a screen class is its own key, and its first request makes it.
 #pragma once
 
 #include <memory>
-#include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "core/Module1.h"
 #include "core/Screen.h"
 #include "toolkit/Toolkit.h"
 
-namespace screens {
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
-}  // namespace screens
-
 namespace core {
 
 class ScreenRegistry {
  public:
-  ScreenRegistry(toolkit::Toolkit& toolkit, Module1& module1);
-  ~ScreenRegistry();
+  ScreenRegistry(toolkit::Toolkit& toolkit, Module1& module1)
+      : toolkit_(toolkit), module1_(module1) {}
   ScreenRegistry(const ScreenRegistry&) = delete;
   ScreenRegistry& operator=(const ScreenRegistry&) = delete;
 
@@ -30,16 +24,13 @@ class ScreenRegistry {
   // made from inside the load handler finds the same instance.
   template <class S>
   S& Get() {
-    // One slot per screen class: a class that is not listed, or listed twice, does not
-    // compile here.
-    auto& slot = std::get<std::unique_ptr<S>>(screens_);
-    if (!slot) {
-      auto screen = std::make_unique<S>(*this);
-      S& loaded = *screen;
-      slot = std::move(screen);
-      static_cast<Screen&>(loaded).FormLoad();
-    }
-    return *slot;
+    static_assert(std::is_base_of_v<Screen, S>, "a screen derives from core::Screen");
+    if (Screen* screen = Find(&kKey<S>)) return static_cast<S&>(*screen);
+    auto made = std::make_unique<S>(*this);
+    S& loaded = *made;
+    screens_.push_back({&kKey<S>, std::move(made)});
+    static_cast<Screen&>(loaded).FormLoad();
+    return loaded;
   }
 
   // Shows the screen, centred on its first showing and where it was left afterwards.
@@ -62,13 +53,26 @@ class ScreenRegistry {
   void MarkEnded() { ended_ = true; }
 
  private:
+  // One variable per screen class, whose address is the class's key. Written to never;
+  // not const, so that no linker folds two of them into one.
+  template <class S>
+  static inline char kKey = 0;
+
+  struct Slot {
+    const char* key;
+    std::unique_ptr<Screen> screen;
+  };
+
+  Screen* Find(const char* key) const {
+    for (const Slot& slot : screens_)
+      if (slot.key == key) return slot.screen.get();
+    return nullptr;
+  }
+
   toolkit::Toolkit& toolkit_;
   Module1& module1_;
   bool ended_ = false;
-  std::tuple<std::unique_ptr<screens::Form1>, std::unique_ptr<screens::Form2>,
-             std::unique_ptr<screens::Form3>, std::unique_ptr<screens::Form4>,
-             std::unique_ptr<screens::Form5>>
-      screens_;
+  std::vector<Slot> screens_;  // in load order
 };
 
 }  // namespace core

@@ -21,8 +21,8 @@ Form1::Form1(core::ScreenRegistry& screens)
     : Screen(screens, kForm1),
       Image1(*this, kImage1),
       Label1(*this, kLabel1),
-      Command1(*this, kCommand1, &Form1::Command1Click),
-      Timer1(*this, kTimer1, &Form1::Timer1Tick) {}
+      Command1(*this, kCommand1, [this] { Command1Click(); }),
+      Timer1(*this, kTimer1, [this] { Timer1Tick(); }) {}
 
 void PlayOpeningSequence(toolkit::Toolkit& toolkit) {
   for (const core::Box& box : OpeningBoxes) toolkit.messageBox(box.text, box.title, box.style);

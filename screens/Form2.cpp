@@ -21,8 +21,8 @@ Form2::Form2(core::ScreenRegistry& screens)
     : Screen(screens, kForm2),
       Image1(*this, kImage1),
       Label1(*this, kLabel1),
-      Command1(*this, kCommand1, &Form2::Command1Click),
-      Timer1(*this, kTimer1, &Form2::Timer1Tick) {}
+      Command1(*this, kCommand1, [this] { Command1Click(); }),
+      Timer1(*this, kTimer1, [this] { Timer1Tick(); }) {}
 
 void Form2::Timer1Tick() { RefreshTitle(core::StandardTitles); }
 

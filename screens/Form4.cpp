@@ -23,9 +23,9 @@ Form4::Form4(core::ScreenRegistry& screens)
     : Screen(screens, kForm4),
       Image1(*this, kImage1),
       Label1(*this, kLabel1),
-      Command1(*this, kCommand1, &Form4::Command1Click),
-      Command2(*this, kCommand2, &Form4::Command2Click),
-      Timer1(*this, kTimer1, &Form4::Timer1Tick) {}
+      Command1(*this, kCommand1, [this] { Command1Click(); }),
+      Command2(*this, kCommand2, [this] { Command2Click(); }),
+      Timer1(*this, kTimer1, [this] { Timer1Tick(); }) {}
 
 void Form4::Timer1Tick() {
   RefreshTitle(core::QuestionTitles);

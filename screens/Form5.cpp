@@ -14,7 +14,7 @@ constexpr toolkit::TimerLayout  kTimer1 = {.intervalMs = 3500};
 }  // namespace
 
 Form5::Form5(core::ScreenRegistry& screens)
-    : Screen(screens, kForm5), Timer1(*this, kTimer1, &Form5::Timer1Tick) {}
+    : Screen(screens, kForm5), Timer1(*this, kTimer1, [this] { Timer1Tick(); }) {}
 
 void Form5::Timer1Tick() {
   // The timer keeps running while the closing boxes are open: the pair opens once.

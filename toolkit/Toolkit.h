@@ -3,7 +3,9 @@
 // boxes and program end. Nothing else of the platform is used by the show.
 //
 // This header is plain C++: the show logic in core/ and screens/ sees only this.
-// toolkit/win32/ implements it over Win32; the unit tests use a scripted stand-in.
+// toolkit/win32/ implements it over Win32 and toolkit/web/ over a web page, both taking
+// their decisions from the plain rules in toolkit/rules/; the unit tests use a scripted
+// stand-in.
 #pragma once
 
 #include <cstdint>
@@ -133,16 +135,11 @@ class WindowEvents {
   ~WindowEvents() = default;
 };
 
-// The controls a window hands out. Each lives as long as its window.
-class Control {
+// A label the show sets again later; it lives as long as its window. Pictures, buttons
+// and timers are only built: nothing is asked of them afterwards.
+class Label {
  public:
-  virtual ~Control() = default;
-};
-class Picture : public Control {};
-class Button : public Control {};
-class Timer : public Control {};
-class Label : public Control {
- public:
+  virtual ~Label() = default;
   virtual Status setText(std::u16string_view text) = 0;
 };
 
@@ -151,11 +148,12 @@ class Window {
  public:
   virtual ~Window() = default;
 
-  virtual Status addPicture(const PictureLayout& layout, Picture*& out) = 0;
+  virtual Status addPicture(const PictureLayout& layout) = 0;
   virtual Status addLabel(const LabelLayout& layout, Label*& out) = 0;
-  virtual Status addButton(const ButtonLayout& layout, Handler onClick, Button*& out) = 0;
-  // The window's periodic timer, ticking also while the window is hidden.
-  virtual Status startTimer(const TimerLayout& layout, Handler onTick, Timer*& out) = 0;
+  virtual Status addButton(const ButtonLayout& layout, Handler onClick) = 0;
+  // The window's periodic timer, ticking also while the window is hidden. An interval of
+  // 0 ms or less is refused.
+  virtual Status startTimer(const TimerLayout& layout, Handler onTick) = 0;
 
   virtual Status show(Placement placement) = 0;
   virtual Status hide() = 0;

@@ -37,8 +37,7 @@ class ScriptedWindow final : public toolkit::Window {
   ScriptedWindow(ScriptedToolkit& toolkit, ScriptedToolkit::Window& window)
       : toolkit_(toolkit), window_(window) {}
 
-  toolkit::Status addPicture(const toolkit::PictureLayout& layout,
-                             toolkit::Picture*& out) override {
+  toolkit::Status addPicture(const toolkit::PictureLayout& layout) override {
     const toolkit::Status status = record("addPicture", {});
     if (!status.ok) return status;
     add({.kind = ScriptedToolkit::Kind::Picture,
@@ -48,7 +47,6 @@ class ScriptedWindow final : public toolkit::Window {
          .height = layout.height,
          .artwork = layout.artwork},
         {});
-    out = own(std::make_unique<toolkit::Picture>());
     return status;
   }
 
@@ -63,12 +61,12 @@ class ScriptedWindow final : public toolkit::Window {
                              .tabIndex = layout.tabIndex,
                              .autoSize = layout.autoSize},
                             layout.text);
-    out = own(std::make_unique<ScriptedLabel>(toolkit_, window_, control));
+    out = labels_.emplace_back(std::make_unique<ScriptedLabel>(toolkit_, window_, control)).get();
     return status;
   }
 
-  toolkit::Status addButton(const toolkit::ButtonLayout& layout, toolkit::Handler onClick,
-                            toolkit::Button*& out) override {
+  toolkit::Status addButton(const toolkit::ButtonLayout& layout,
+                            toolkit::Handler onClick) override {
     const toolkit::Status status = record("addButton", layout.caption);
     if (!status.ok) return status;
     add({.kind = ScriptedToolkit::Kind::Button,
@@ -79,17 +77,14 @@ class ScriptedWindow final : public toolkit::Window {
          .tabIndex = layout.tabIndex,
          .onClick = std::move(onClick)},
         layout.caption);
-    out = own(std::make_unique<toolkit::Button>());
     return status;
   }
 
-  toolkit::Status startTimer(const toolkit::TimerLayout& layout, toolkit::Handler onTick,
-                             toolkit::Timer*& out) override {
+  toolkit::Status startTimer(const toolkit::TimerLayout& layout, toolkit::Handler onTick) override {
     const toolkit::Status status = record("startTimer", {});
     if (!status.ok) return status;
     window_.intervalMs = layout.intervalMs;
     window_.onTick = std::move(onTick);
-    out = own(std::make_unique<toolkit::Timer>());
     return status;
   }
 
@@ -128,16 +123,10 @@ class ScriptedWindow final : public toolkit::Window {
     window_.texts.emplace_back(text);
     return static_cast<int>(window_.controls.size() - 1);
   }
-  template <class C>
-  C* own(std::unique_ptr<C> control) {
-    C* handed = control.get();
-    controls_.push_back(std::move(control));
-    return handed;
-  }
 
   ScriptedToolkit& toolkit_;
   ScriptedToolkit::Window& window_;
-  std::vector<std::unique_ptr<toolkit::Control>> controls_;
+  std::vector<std::unique_ptr<ScriptedLabel>> labels_;
 };
 
 std::string Call::brief() const { return window.empty() ? op : op + " " + window; }

@@ -1,7 +1,7 @@
 // The keyboard on screens and message boxes.
 #include <gtest/gtest.h>
 
-#include "toolkit/Keys.h"
+#include "toolkit/rules/Keys.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/unit/ShowFixture.h"
-#include "toolkit/TabOrder.h"
+#include "toolkit/rules/TabOrder.h"
 
 namespace {
 
@@ -179,7 +179,7 @@ TEST_F(ShowTest, TheBlackScreensTickHidesItShowsTheClosingPairAndEnds) {
 TEST_F(ShowTest, NoNeverChangesTheDay) {
   for (int yesAnswers = 0; yesAnswers < 6; ++yesAnswers) {
     testing_support::ScriptedToolkit run;
-    core::Program show(run);
+    app::Show show(run);
     run.start([&] { show.Start(); });
     for (int day = 0; day < yesAnswers; ++day) {
       for (const char* screen : {"Form1", "Form2", "Form3", "Form4"}) run.click(screen, kCommand1);

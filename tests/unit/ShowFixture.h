@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Program.h"
+#include "app/Show.h"
 #include "tests/support/ScriptedToolkit.h"
 
 namespace testing_support {
@@ -43,7 +43,7 @@ class ShowTest : public ::testing::Test {
   }
 
   ScriptedToolkit tk;
-  std::optional<core::Program> program;
+  std::optional<app::Show> program;
 };
 
 }  // namespace testing_support

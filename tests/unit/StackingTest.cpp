@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/Stacking.h"
+#include "toolkit/rules/Stacking.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/FatalReport.h"
-#include "toolkit/Geometry.h"
-#include "toolkit/Pacing.h"
-#include "toolkit/Pixels.h"
-#include "toolkit/PressFilter.h"
-#include "toolkit/ShownText.h"
-#include "toolkit/TabOrder.h"
+#include "toolkit/rules/FatalReport.h"
+#include "toolkit/rules/Geometry.h"
+#include "toolkit/rules/Pacing.h"
+#include "toolkit/rules/Pixels.h"
+#include "toolkit/rules/PressFilter.h"
+#include "toolkit/rules/ShownText.h"
+#include "toolkit/rules/TabOrder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/Geometry.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/Geometry.h"
 
 // The page's script. Texts are UTF-16 with their length in code units, names ASCII with
 // theirs in bytes; a function returning int returns 0 when the page lacks what it needs.

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/Keys.h"
+#include "toolkit/rules/Keys.h"
 
 namespace toolkit::web {
 

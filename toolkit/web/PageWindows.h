@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Stacking.h"
+#include "toolkit/rules/Stacking.h"
 
 namespace toolkit::web {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/FatalReport.h"
-#include "toolkit/Keys.h"
+#include "toolkit/rules/FatalReport.h"
+#include "toolkit/rules/Keys.h"
 #include "toolkit/web/Page.h"
 #include "toolkit/web/PageEvents.h"
 #include "toolkit/web/WebWindow.h"

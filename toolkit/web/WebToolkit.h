@@ -13,8 +13,8 @@
 #include <memory>
 #include <string_view>
 
-#include "toolkit/Pacing.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/Pacing.h"
 #include "toolkit/web/PageEvents.h"
 #include "toolkit/web/PageWindows.h"
 

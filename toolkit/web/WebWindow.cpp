@@ -5,9 +5,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "toolkit/Geometry.h"
-#include "toolkit/PressFilter.h"
-#include "toolkit/TabOrder.h"
+#include "toolkit/rules/Geometry.h"
+#include "toolkit/rules/Intervals.h"
+#include "toolkit/rules/PressFilter.h"
+#include "toolkit/rules/TabOrder.h"
 #include "toolkit/web/Page.h"
 #include "toolkit/web/PageWindows.h"
 
@@ -29,10 +30,6 @@ std::string_view FileOf(Artwork artwork) {
   }
   return "";
 }
-
-class WebPicture final : public Picture {};
-class WebButton final : public Button {};
-class WebTimer final : public Timer {};
 
 class WebLabel final : public Label {
  public:
@@ -64,13 +61,12 @@ WebWindow::WebWindow(const Context& context, int id, const WindowLayout& layout,
 
 WebWindow::~WebWindow() { windows_.forget(*this); }
 
-Status WebWindow::addPicture(const PictureLayout& layout, Picture*& out) {
+Status WebWindow::addPicture(const PictureLayout& layout) {
   const std::string_view file = FileOf(layout.artwork);
   const int control = windows_.newControlId();
   if (!web_add_picture(id_, control, file.data(), Length(file), Css(layout.left), Css(layout.top),
                        Css(layout.width), Css(layout.height)))
     return Status::Failed(kPageFailure);
-  out = keep(std::make_unique<WebPicture>());
   return Status::Ok();
 }
 
@@ -79,11 +75,11 @@ Status WebWindow::addLabel(const LabelLayout& layout, Label*& out) {
   if (!web_add_label(id_, control, layout.text.data(), Length(layout.text), Css(layout.left),
                      Css(layout.top), layout.autoSize ? -1 : Css(layout.width), Css(layout.height)))
     return Status::Failed(kPageFailure);
-  out = keep(std::make_unique<WebLabel>(control, layout.text));
+  out = labels_.emplace_back(std::make_unique<WebLabel>(control, layout.text)).get();
   return Status::Ok();
 }
 
-Status WebWindow::addButton(const ButtonLayout& layout, Handler onClick, Button*& out) {
+Status WebWindow::addButton(const ButtonLayout& layout, Handler onClick) {
   const int control = windows_.newControlId();
   if (!web_add_button(id_, control, layout.caption.data(), Length(layout.caption), Css(layout.left),
                       Css(layout.top), Css(layout.width), Css(layout.height)))
@@ -93,13 +89,13 @@ Status WebWindow::addButton(const ButtonLayout& layout, Handler onClick, Button*
   for (const CommandButton& button : buttons_) tabIndices.push_back(button.tabIndex);
   order_ = TabOrder(tabIndices);
   focus_ = 0;
-  out = keep(std::make_unique<WebButton>());
   return Status::Ok();
 }
 
-Status WebWindow::startTimer(const TimerLayout& layout, Handler onTick, Timer*& out) {
+Status WebWindow::startTimer(const TimerLayout& layout, Handler onTick) {
+  const Status status = CheckInterval(layout.intervalMs);
+  if (!status.ok) return status;
   pacer_.add(static_cast<std::uint64_t>(layout.intervalMs), Now(), std::move(onTick));
-  out = keep(std::make_unique<WebTimer>());
   return Status::Ok();
 }
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Keys.h"
-#include "toolkit/Pacing.h"
-#include "toolkit/ShownText.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/Keys.h"
+#include "toolkit/rules/Pacing.h"
+#include "toolkit/rules/ShownText.h"
 
 namespace toolkit::web {
 
@@ -34,10 +34,10 @@ class WebWindow final : public Window {
   WebWindow& operator=(const WebWindow&) = delete;
 
   // Window
-  Status addPicture(const PictureLayout& layout, Picture*& out) override;
+  Status addPicture(const PictureLayout& layout) override;
   Status addLabel(const LabelLayout& layout, Label*& out) override;
-  Status addButton(const ButtonLayout& layout, Handler onClick, Button*& out) override;
-  Status startTimer(const TimerLayout& layout, Handler onTick, Timer*& out) override;
+  Status addButton(const ButtonLayout& layout, Handler onClick) override;
+  Status startTimer(const TimerLayout& layout, Handler onTick) override;
   Status show(Placement placement) override;
   Status hide() override;
   Status setTitle(std::u16string_view title) override;
@@ -60,13 +60,6 @@ class WebWindow final : public Window {
     Handler onClick;
   };
 
-  template <class C>
-  C* keep(std::unique_ptr<C> control) {
-    C* kept = control.get();
-    controls_.push_back(std::move(control));
-    return kept;
-  }
-
   CommandButton& focused() { return buttons_[order_[focus_]]; }
   void centre(const double (&sizes)[4]);
 
@@ -76,7 +69,7 @@ class WebWindow final : public Window {
   WindowEvents& events_;
   const bool framed_, covering_, taskbarEntry_;
   ShownText title_;
-  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::unique_ptr<Label>> labels_;
   std::vector<CommandButton> buttons_;  // in layout order
   std::vector<std::size_t> order_;      // positions in buttons_, in tab order
   std::size_t focus_ = 0;               // position in order_

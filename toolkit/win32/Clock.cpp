@@ -1,5 +1,6 @@
 #include "toolkit/win32/Clock.h"
 
+#include "toolkit/rules/Intervals.h"
 #include "toolkit/win32/Text.h"
 
 namespace toolkit::win32 {
@@ -43,7 +44,7 @@ LRESULT CALLBACK Clock::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }
 
 Status Clock::add(int intervalMs, Handler onTick) {
-  if (intervalMs <= 0) return Status::Failed(ERROR_INVALID_PARAMETER);
+  if (const Status refused = CheckInterval(intervalMs); !refused.ok) return refused;
   const ULONGLONG now = GetTickCount64();
   pacer_.noteActivity(now);
   pacer_.add(static_cast<std::uint64_t>(intervalMs), now, std::move(onTick));

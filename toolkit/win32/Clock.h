@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "toolkit/Pacing.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/Pacing.h"
 #include "toolkit/win32/Handles.h"
 
 namespace toolkit::win32 {

@@ -1,6 +1,6 @@
 #include "toolkit/win32/Dpi.h"
 
-#include "toolkit/Geometry.h"
+#include "toolkit/rules/Geometry.h"
 #include "toolkit/win32/Handles.h"
 #include "toolkit/win32/SystemLibrary.h"
 

@@ -3,7 +3,7 @@
 #include <wincodec.h>
 
 #include "resources/ResourceIds.h"
-#include "toolkit/Geometry.h"
+#include "toolkit/rules/Geometry.h"
 #include "toolkit/win32/SystemLibrary.h"
 #include "toolkit/win32/Text.h"
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/Pixels.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/Pixels.h"
 #include "toolkit/win32/Handles.h"
 
 namespace toolkit::win32 {

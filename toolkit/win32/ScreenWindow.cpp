@@ -3,9 +3,9 @@
 #include <array>
 #include <span>
 
-#include "toolkit/Geometry.h"
-#include "toolkit/PressFilter.h"
-#include "toolkit/TabOrder.h"
+#include "toolkit/rules/Geometry.h"
+#include "toolkit/rules/PressFilter.h"
+#include "toolkit/rules/TabOrder.h"
 #include "toolkit/win32/Assets.h"
 #include "toolkit/win32/ButtonHover.h"
 #include "toolkit/win32/Clock.h"
@@ -280,16 +280,13 @@ void ScreenWindow::onEraseBackground(HDC dc) {
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
-Status ScreenWindow::addPicture(const PictureLayout& layout, Picture*& out) {
+Status ScreenWindow::addPicture(const PictureLayout& layout) {
   const Status status = assets_.pictures().check(layout.artwork);
   if (!status.ok) return status;
   Control control{Kind::Picture,  nullptr,        layout.left, layout.top,
                   layout.width,   layout.height,  0,           false,
                   layout.artwork, ShownText(u""), {}};
-  const Status added = addControl(std::move(control), L"Static", SS_OWNERDRAW);
-  if (!added.ok) return added;
-  out = static_cast<Picture*>(handedOut_.emplace_back(std::make_unique<Picture>()).get());
-  return Status::Ok();
+  return addControl(std::move(control), L"Static", SS_OWNERDRAW);
 }
 
 Status ScreenWindow::addLabel(const LabelLayout& layout, Label*& out) {
@@ -306,28 +303,22 @@ Status ScreenWindow::addLabel(const LabelLayout& layout, Label*& out) {
                   {}};
   const Status added = addControl(std::move(control), L"Static", SS_LEFTNOWORDWRAP | SS_NOPREFIX);
   if (!added.ok) return added;
-  out = static_cast<Label*>(
-      handedOut_.emplace_back(std::make_unique<LabelControl>(*this, controls_.size() - 1)).get());
+  out = labels_.emplace_back(std::make_unique<LabelControl>(*this, controls_.size() - 1)).get();
   return Status::Ok();
 }
 
-Status ScreenWindow::addButton(const ButtonLayout& layout, Handler onClick, Button*& out) {
+Status ScreenWindow::addButton(const ButtonLayout& layout, Handler onClick) {
   Control control{
       Kind::Button,      nullptr,         layout.left, layout.top, layout.width,
       layout.height,     layout.tabIndex, false,       Artwork{},  ShownText(layout.caption),
       std::move(onClick)};
   Status added = addControl(std::move(control), L"Button", BS_PUSHBUTTON | WS_TABSTOP);
   if (added.ok) added = KeepHoverTrackingCheap(controls_.back().window);
-  if (!added.ok) return added;
-  out = static_cast<Button*>(handedOut_.emplace_back(std::make_unique<Button>()).get());
-  return Status::Ok();
+  return added;
 }
 
-Status ScreenWindow::startTimer(const TimerLayout& layout, Handler onTick, Timer*& out) {
-  const Status status = clock_.add(layout.intervalMs, std::move(onTick));
-  if (!status.ok) return status;
-  out = static_cast<Timer*>(handedOut_.emplace_back(std::make_unique<Timer>()).get());
-  return Status::Ok();
+Status ScreenWindow::startTimer(const TimerLayout& layout, Handler onTick) {
+  return clock_.add(layout.intervalMs, std::move(onTick));
 }
 
 Status ScreenWindow::addControl(Control control, const wchar_t* className, DWORD style) {

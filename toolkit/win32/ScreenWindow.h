@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/ShownText.h"
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/ShownText.h"
 #include "toolkit/win32/Handles.h"
 
 namespace toolkit::win32 {
@@ -49,10 +49,10 @@ class ScreenWindow final : public Window {
   Status create();
 
   // Window
-  Status addPicture(const PictureLayout& layout, Picture*& out) override;
+  Status addPicture(const PictureLayout& layout) override;
   Status addLabel(const LabelLayout& layout, Label*& out) override;
-  Status addButton(const ButtonLayout& layout, Handler onClick, Button*& out) override;
-  Status startTimer(const TimerLayout& layout, Handler onTick, Timer*& out) override;
+  Status addButton(const ButtonLayout& layout, Handler onClick) override;
+  Status startTimer(const TimerLayout& layout, Handler onTick) override;
   Status show(Placement placement) override;
   Status hide() override;
   Status setTitle(std::u16string_view title) override;
@@ -102,7 +102,7 @@ class ScreenWindow final : public Window {
   WindowLayout layout_;
   ShownText title_;
   std::vector<Control> controls_;
-  std::vector<std::unique_ptr<toolkit::Control>> handedOut_;
+  std::vector<std::unique_ptr<LabelControl>> labels_;
   UINT dpi_ = 96;
   HWND focus_ = nullptr;  // the child that had the focus when the window was last active
   bool shownBefore_ = false;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/FatalReport.h"
+#include "toolkit/rules/FatalReport.h"
 #include "toolkit/win32/ScreenWindow.h"
 #include "toolkit/win32/Text.h"
 

@@ -34,8 +34,7 @@ int main() {
   toolkit.createWindow(
       {.name = "Probe", .title = u"started", .clientWidth = 3000, .clientHeight = 1500}, events,
       window);
-  toolkit::Timer* timer = nullptr;
-  window->startTimer({.intervalMs = 1}, Tick, timer);
+  window->startTimer({.intervalMs = 1}, Tick);
   toolkit.messageBox(u"outer", u"outer", toolkit::BoxStyle::Stop);
   window->show(toolkit::Placement::Centred);
   const int answeredAfter = ticks;

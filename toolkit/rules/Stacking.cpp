@@ -1,4 +1,4 @@
-#include "toolkit/Stacking.h"
+#include "toolkit/rules/Stacking.h"
 
 namespace toolkit {
 

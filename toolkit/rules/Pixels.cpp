@@ -1,4 +1,4 @@
-#include "toolkit/Pixels.h"
+#include "toolkit/rules/Pixels.h"
 
 namespace toolkit {
 

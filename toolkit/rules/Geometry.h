@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include "toolkit/Toolkit.h"
+
 namespace toolkit {
 
 struct Point {
@@ -35,6 +37,18 @@ int ScalePixels(int pixels, int dpi);
 // The top-left corner of a frame of this size centred in `work`; a frame larger than the
 // work area keeps its top-left corner inside it, so its caption bar stays reachable.
 Point CentredIn(const Rect& work, int width, int height);
+
+// The top-left corner that keeps a frame left at `frame` where it is if it is wholly inside
+// `work`, else moves it just far enough to be; a frame larger than the work area keeps its
+// top-left corner inside it.
+Point KeptIn(const Rect& work, const Rect& frame);
+
+// Where a window's frame goes when it is shown, as its top-left corner: centred in the
+// primary monitor's work area on a first show, else where it was left, moved just far
+// enough to be wholly inside a work area when it no longer is: the one of the monitor that
+// holds most of it, or the nearest when it is on none. A web page is one monitor whose
+// area and work area are the viewport. With no monitor, the frame stays where it is.
+Point PlaceWindow(Placement placement, const Rect& frame, std::span<const Monitor> monitors);
 
 // The primary monitor, else the first; nullptr when there is none.
 const Monitor* PrimaryMonitor(std::span<const Monitor> monitors);

@@ -1,12 +1,12 @@
 #include <windows.h>
 
-#include "core/Program.h"
+#include "app/Show.h"
 #include "toolkit/win32/Win32Toolkit.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   toolkit::win32::Win32Toolkit toolkit(instance);
   toolkit.start();
-  return core::RunProgram(toolkit);
+  return app::RunShow(toolkit);
 }
 
 #if defined(__GLIBCXX__)

@@ -1,7 +1,7 @@
-#include "core/Program.h"
+#include "app/Show.h"
 #include "toolkit/web/WebToolkit.h"
 
 int main() {
   toolkit::web::WebToolkit toolkit;
-  return core::RunProgram(toolkit);
+  return app::RunShow(toolkit);
 }

@@ -1,4 +1,4 @@
-#include "toolkit/Pacing.h"
+#include "toolkit/rules/Pacing.h"
 
 #include <algorithm>
 

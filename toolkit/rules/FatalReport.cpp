@@ -1,4 +1,4 @@
-#include "toolkit/FatalReport.h"
+#include "toolkit/rules/FatalReport.h"
 
 namespace toolkit {
 

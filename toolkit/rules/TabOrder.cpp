@@ -1,4 +1,4 @@
-#include "toolkit/TabOrder.h"
+#include "toolkit/rules/TabOrder.h"
 
 #include <algorithm>
 #include <numeric>

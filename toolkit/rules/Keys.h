@@ -1,0 +1,91 @@
+// What a key does, as on Windows' dialog-style windows. On a screen, Tab and Shift+Tab,
+// and the arrows as on Windows' boxes (Right and Down forward, Left and Up back), move the
+// focus among its buttons in tab order, round and round; Space and Enter press the
+// focused button. No other key does anything: the letters in the captions are no access
+// keys, and no button is a default or cancel button, so Y, N and Esc stay inert. Only
+// buttons take the focus, never a label or a picture. On an OK-only message box, Enter,
+// Space and Esc all answer OK. A key held down presses and answers once: its repeats
+// only move the focus. While a box is open it takes every key, and no screen does.
+#pragma once
+
+#include <cstddef>
+
+namespace toolkit {
+
+// Explicit values: the page's script names keys by them.
+enum class Key {
+  Tab = 0,
+  Enter = 1,
+  Space = 2,
+  Escape = 3,
+  Other = 4,
+  Left = 5,
+  Right = 6,
+  Up = 7,
+  Down = 8,
+};
+
+enum class KeyAction { None, FocusNext, FocusPrevious, Press };
+
+constexpr KeyAction ScreenKeyAction(Key key, bool shift, bool repeated) {
+  switch (key) {
+    case Key::Tab:
+      return shift ? KeyAction::FocusPrevious : KeyAction::FocusNext;
+    case Key::Right:
+    case Key::Down:
+      return KeyAction::FocusNext;
+    case Key::Left:
+    case Key::Up:
+      return KeyAction::FocusPrevious;
+    case Key::Enter:
+    case Key::Space:
+      return repeated ? KeyAction::None : KeyAction::Press;
+    case Key::Escape:
+    case Key::Other:
+      break;
+  }
+  return KeyAction::None;
+}
+
+constexpr bool KeyAnswersBox(Key key, bool repeated) {
+  return !repeated && (key == Key::Enter || key == Key::Space || key == Key::Escape);
+}
+
+// A key's auto-repeat reaches an open box not at all: neither answering it nor moving on
+// to the next box that opens under the same held key.
+constexpr bool BoxTakesKey(bool repeated) { return !repeated; }
+
+// Which of the program's windows takes a key: an open box, else the screen in front.
+enum class KeyTarget { Box, Screen, Nothing };
+
+constexpr KeyTarget KeyTargetOf(bool boxOpen, bool screenInFront) {
+  return boxOpen ? KeyTarget::Box : screenInFront ? KeyTarget::Screen : KeyTarget::Nothing;
+}
+
+enum class ControlKind { Picture, Label, Button };
+
+constexpr bool TakesFocus(ControlKind kind) { return kind == ControlKind::Button; }
+
+// The position in tab order that the focus moves to from `current`, among `count`
+// buttons, wrapping round at either end.
+constexpr std::size_t NextInTabOrder(std::size_t current, std::size_t count, bool backwards) {
+  if (count == 0) return 0;
+  return backwards ? (current + count - 1) % count : (current + 1) % count;
+}
+
+// Where the focus is after `action`, from position `current` in tab order among `count`
+// buttons; one button keeps it.
+constexpr std::size_t FocusAfter(KeyAction action, std::size_t current, std::size_t count) {
+  switch (action) {
+    case KeyAction::FocusNext:
+      return NextInTabOrder(current, count, false);
+    case KeyAction::FocusPrevious:
+      return NextInTabOrder(current, count, true);
+    case KeyAction::None:
+    case KeyAction::Press:
+      break;
+  }
+  return current;
+}
+
+}  // namespace toolkit
