@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/Activity.h"
 #include "toolkit/rules/Geometry.h"
+#include "toolkit/rules/Pacing.h"
 
 // The page's script. Texts are UTF-16 with their length in code units, names ASCII with
 // theirs in bytes; a function returning int returns 0 when the page lacks what it needs.
@@ -30,7 +32,7 @@ int web_add_button(int window, int id, const char16_t* caption, int length, int 
 int web_set_label(int id, const char16_t* text, int length);
 int web_set_title(int window, const char16_t* title, int length);
 void web_page_title(const char16_t* title, int length);
-int web_show(int window, double* sizes);
+int web_show(int window, void* frame);  // writes a PageFrame
 void web_place(int window, double left, double top);
 int web_hide(int window);
 void web_focus(int id);
@@ -48,6 +50,11 @@ inline constexpr std::uint32_t kPageFailure = 1;  // the page lacks an element t
 constexpr Status Checked(int ok) { return ok ? Status::Ok() : Status::Failed(kPageFailure); }
 
 inline std::uint64_t Now() { return static_cast<std::uint64_t>(emscripten_get_now()); }
+
+// What happened, told to the timers' pacer if it quickens the pace.
+inline void Note(TickPacer& pacer, Activity activity) {
+  if (QuickensPace(activity)) pacer.noteActivity(Now());
+}
 
 inline int Length(std::u16string_view text) { return static_cast<int>(text.size()); }
 inline int Length(std::string_view text) { return static_cast<int>(text.size()); }

@@ -1,13 +1,14 @@
-// What the page tells the program: the kinds of event it queues, the keys, and the record
-// it writes each event into. The page's script knows all of these by name only: the
-// program hands it every name with its value at start-up (kPageNames), so nothing here is
-// kept in step by hand with page.js.
+// What the page tells the program: the kinds of event it queues, the keys, the record it
+// writes each event into, and the record of where a window stands on it. The page's script knows
+// all of these by name only: the program hands it every name with its value at start-up
+// (kPageNames), so nothing here is kept in step by hand with page.js.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "toolkit/rules/Activity.h"
 #include "toolkit/rules/Keys.h"
 
 namespace toolkit::web {
@@ -33,6 +34,17 @@ static_assert(offsetof(PageEvent, window) % 4 == 0 && offsetof(PageEvent, contro
 static_assert(offsetof(PageEvent, pressedAt) % 8 == 0 && alignof(PageEvent) == 8);
 static_assert(sizeof(PageEvent) == 24, "four integers and a double, no padding");
 
+// A window's frame as it stands in the page, and the page's size, in CSS pixels.
+struct PageFrame {
+  double left = 0, top = 0, width = 0, height = 0;
+  double pageWidth = 0, pageHeight = 0;
+};
+
+static_assert(offsetof(PageFrame, left) % 8 == 0 && offsetof(PageFrame, top) % 8 == 0 &&
+              offsetof(PageFrame, width) % 8 == 0 && offsetof(PageFrame, height) % 8 == 0 &&
+              offsetof(PageFrame, pageWidth) % 8 == 0 && offsetof(PageFrame, pageHeight) % 8 == 0);
+static_assert(sizeof(PageFrame) == 6 * sizeof(double), "six doubles, no padding");
+
 struct PageName {
   std::string_view group, name;
   std::int32_t value;
@@ -43,6 +55,22 @@ constexpr std::int32_t Value(PageEventKind kind) { return static_cast<std::int32
 
 // Every name the page's script reads. Keys are named as the page's keyboard events name
 // them (KeyboardEvent.key); any other key is otherKey.
+// What each kind of event is, as the timers' pace counts it: a click on a button or a box,
+// or on a close button, is a press.
+constexpr Activity ActivityOf(PageEventKind kind) {
+  switch (kind) {
+    case PageEventKind::Click:
+    case PageEventKind::Close:
+    case PageEventKind::Answer:
+      return Activity::Press;
+    case PageEventKind::Key:
+      return Activity::Key;
+    case PageEventKind::None:
+      break;
+  }
+  return Activity::Other;
+}
+
 inline constexpr PageName kPageNames[] = {
     {"kind", "None", Value(PageEventKind::None)},
     {"kind", "Click", Value(PageEventKind::Click)},
@@ -54,12 +82,22 @@ inline constexpr PageName kPageNames[] = {
     {"field", "key", offsetof(PageEvent, key)},
     {"field", "flags", offsetof(PageEvent, flags)},
     {"field", "pressedAt", offsetof(PageEvent, pressedAt)},
+    {"frame", "left", offsetof(PageFrame, left)},
+    {"frame", "top", offsetof(PageFrame, top)},
+    {"frame", "width", offsetof(PageFrame, width)},
+    {"frame", "height", offsetof(PageFrame, height)},
+    {"frame", "pageWidth", offsetof(PageFrame, pageWidth)},
+    {"frame", "pageHeight", offsetof(PageFrame, pageHeight)},
     {"flag", "shift", kShiftFlag},
     {"flag", "repeated", kRepeatedFlag},
     {"key", "Tab", Value(Key::Tab)},
     {"key", "Enter", Value(Key::Enter)},
     {"key", " ", Value(Key::Space)},
     {"key", "Escape", Value(Key::Escape)},
+    {"key", "ArrowLeft", Value(Key::Left)},
+    {"key", "ArrowRight", Value(Key::Right)},
+    {"key", "ArrowUp", Value(Key::Up)},
+    {"key", "ArrowDown", Value(Key::Down)},
     {"event", "otherKey", Value(Key::Other)},
 };
 

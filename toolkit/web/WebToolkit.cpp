@@ -53,7 +53,7 @@ Status WebToolkit::createWindow(const WindowLayout& layout, WindowEvents& events
 }
 
 int WebToolkit::messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) {
-  noteActivity();
+  Note(pacer_, Activity::BoxOpened);
   const int box = ++nextBox_;
   const std::string_view alert = AlertOf(style);
   web_open_box(box, text.data(), Length(text), title.data(), Length(title), alert.data(),
@@ -63,7 +63,7 @@ int WebToolkit::messageBox(std::u16string_view text, std::u16string_view title, 
   }
   --openBoxes_;
   web_close_box(box);
-  noteActivity();
+  Note(pacer_, Activity::BoxClosed);
   return 1;  // OK
 }
 
@@ -85,8 +85,6 @@ void WebToolkit::stop(bool failed, std::u16string_view report) {
   for (;;) web_forever();
 }
 
-void WebToolkit::noteActivity() { pacer_.noteActivity(Now()); }
-
 bool WebToolkit::pump(int box) {
   const std::uint64_t now = Now();
   const std::uint64_t due = lastBeat_ + pacer_.pace(now);
@@ -99,7 +97,7 @@ bool WebToolkit::pump(int box) {
   const auto kind = static_cast<PageEventKind>(web_wait(static_cast<double>(due - now), &event));
   bool answered = false;
   if (kind != PageEventKind::None) {
-    noteActivity();
+    Note(pacer_, ActivityOf(kind));
     dispatch(kind, event, box, answered);
   }
   return answered;
@@ -108,11 +106,24 @@ bool WebToolkit::pump(int box) {
 void WebToolkit::dispatch(PageEventKind kind, const PageEvent& event, int box, bool& answered) {
   const auto key = static_cast<Key>(event.key);
   const bool shift = event.flags & kShiftFlag, repeated = event.flags & kRepeatedFlag;
+  if (kind == PageEventKind::Key) {
+    WebWindow* screen = windows_.active();
+    switch (KeyTargetOf(openBoxes_ > 0, screen != nullptr)) {
+      case KeyTarget::Box:
+        answered = BoxTakesKey(repeated) && KeyAnswersBox(key, repeated);
+        break;
+      case KeyTarget::Screen:
+        screen->key(key, shift, repeated);
+        break;
+      case KeyTarget::Nothing:
+        break;
+    }
+    return;
+  }
   if (openBoxes_ > 0) {
     // A box is modal: the screens take no input until it is answered. Only the innermost
     // box's loop runs, so an answer is for that box.
-    answered = (kind == PageEventKind::Answer && event.control == box) ||
-               (kind == PageEventKind::Key && KeyAnswersBox(key, repeated));
+    answered = kind == PageEventKind::Answer && event.control == box;
     return;
   }
   switch (kind) {
@@ -124,8 +135,6 @@ void WebToolkit::dispatch(PageEventKind kind, const PageEvent& event, int box, b
       if (WebWindow* window = windows_.find(event.window)) window->closeRequested();
       break;
     case PageEventKind::Key:
-      if (WebWindow* window = windows_.active()) window->key(key, shift, repeated);
-      break;
     case PageEventKind::Answer:
     case PageEventKind::None:
       break;

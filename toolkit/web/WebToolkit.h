@@ -36,7 +36,6 @@ class WebToolkit final : public Toolkit {
   // Waits for the next event or beat and handles it. True once box `box` is answered.
   bool pump(int box);
   void dispatch(PageEventKind kind, const PageEvent& event, int box, bool& answered);
-  void noteActivity();
   [[noreturn]] void stop(bool failed, std::u16string_view report);
 
   TickPacer pacer_;

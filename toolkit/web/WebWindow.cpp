@@ -10,6 +10,7 @@
 #include "toolkit/rules/PressFilter.h"
 #include "toolkit/rules/TabOrder.h"
 #include "toolkit/web/Page.h"
+#include "toolkit/web/PageEvents.h"
 #include "toolkit/web/PageWindows.h"
 
 namespace toolkit::web {
@@ -100,14 +101,14 @@ Status WebWindow::startTimer(const TimerLayout& layout, Handler onTick) {
 }
 
 Status WebWindow::show(Placement placement) {
-  double sizes[4] = {};
-  if (!web_show(id_, sizes)) return Status::Failed(kPageFailure);
-  if (!covering_ && (placement == Placement::Centred || !shownBefore_)) centre(sizes);
+  PageFrame frame;
+  if (!web_show(id_, &frame)) return Status::Failed(kPageFailure);
+  if (!covering_) place(placement, frame);
   visible_ = true;
   shownBefore_ = true;
   shownAt_ = ClockMs(emscripten_get_now());
   if (!buttons_.empty()) web_focus(focused().control);
-  pacer_.noteActivity(Now());
+  Note(pacer_, Activity::ScreenShown);
   windows_.shown(*this);
   return Status::Ok();
 }
@@ -115,7 +116,7 @@ Status WebWindow::show(Placement placement) {
 Status WebWindow::hide() {
   if (!web_hide(id_)) return Status::Failed(kPageFailure);
   visible_ = false;
-  pacer_.noteActivity(Now());
+  Note(pacer_, Activity::ScreenHidden);
   windows_.hidden(*this);
   return Status::Ok();
 }
@@ -147,17 +148,10 @@ void WebWindow::click(int control, double pressedAt) {
 void WebWindow::key(Key key, bool shift, bool repeated) {
   if (buttons_.empty()) return;
   const KeyAction action = ScreenKeyAction(key, shift, repeated);
-  switch (action) {
-    case KeyAction::FocusNext:
-    case KeyAction::FocusPrevious:
-      focus_ = NextInTabOrder(focus_, order_.size(), action == KeyAction::FocusPrevious);
-      web_focus(focused().control);
-      break;
-    case KeyAction::Press:
-      focused().onClick();
-      break;
-    case KeyAction::None:
-      break;
+  if (action == KeyAction::Press) return focused().onClick();
+  if (const std::size_t focus = FocusAfter(action, focus_, order_.size()); focus != focus_) {
+    focus_ = focus;
+    web_focus(focused().control);
   }
 }
 
@@ -165,12 +159,16 @@ void WebWindow::closeRequested() {
   if (framed_ && visible_) events_.onCloseRequest();
 }
 
-// Centred in the page, at whole device pixels so that the pictures stay crisp.
-void WebWindow::centre(const double (&sizes)[4]) {
+// Where the placement rule puts the frame, the page being the one monitor, at whole device
+// pixels so that the pictures stay crisp.
+void WebWindow::place(Placement placement, const PageFrame& frame) {
   const double ratio = emscripten_get_device_pixel_ratio();
   const auto device = [ratio](double css) { return static_cast<int>(std::lround(css * ratio)); };
-  const Rect page{0, 0, device(sizes[2]), device(sizes[3])};
-  const Point corner = CentredIn(page, device(sizes[0]), device(sizes[1]));
+  const Rect page{0, 0, device(frame.pageWidth), device(frame.pageHeight)};
+  const Monitor monitor{page, page, true};
+  const int left = device(frame.left), top = device(frame.top);
+  const Rect stands{left, top, left + device(frame.width), top + device(frame.height)};
+  const Point corner = PlaceWindow(placement, stands, {&monitor, 1});
   web_place(id_, corner.x / ratio, corner.y / ratio);
 }
 

@@ -13,6 +13,7 @@
 #include "toolkit/rules/Keys.h"
 #include "toolkit/rules/Pacing.h"
 #include "toolkit/rules/ShownText.h"
+#include "toolkit/web/PageEvents.h"
 
 namespace toolkit::web {
 
@@ -61,7 +62,7 @@ class WebWindow final : public Window {
   };
 
   CommandButton& focused() { return buttons_[order_[focus_]]; }
-  void centre(const double (&sizes)[4]);
+  void place(Placement placement, const PageFrame& frame);
 
   TickPacer& pacer_;
   PageWindows& windows_;

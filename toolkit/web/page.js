@@ -269,19 +269,18 @@ mergeInto(LibraryManager.library, {
     document.title = length < 0 ? ui.appTitle : ui.text(title, length);
   },
 
-  // Shows the window on top and writes its frame size and the page's size (CSS pixels).
+  // Shows the window on top and writes where its frame stands and the page's size (CSS
+  // pixels) into `out`.
   web_show__deps: ["$ui"],
-  web_show: function(window, sizes) {
+  web_show: function(window, out) {
     const frame = ui.win[window];
     if (!frame) return 0;
     frame.style.display = "";
     frame.style.zIndex = ++ui.z;
     const box = frame.getBoundingClientRect(), page = document.documentElement;
-    const at = sizes >> 3;
-    HEAPF64[at] = box.width;
-    HEAPF64[at + 1] = box.height;
-    HEAPF64[at + 2] = page.clientWidth;
-    HEAPF64[at + 3] = page.clientHeight;
+    const stands = {left: box.left, top: box.top, width: box.width, height: box.height,
+                    pageWidth: page.clientWidth, pageHeight: page.clientHeight};
+    for (const name in ui.names.frame) HEAPF64[(out + ui.names.frame[name]) >> 3] = stands[name];
     // The click that led here lets the page take the whole screen, where the browser allows.
     if (frame.classList.contains("covering") && document.fullscreenEnabled &&
         !document.fullscreenElement)
