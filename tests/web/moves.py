@@ -1,0 +1,119 @@
+"""More of the user's moves on the page, beside page.py's: where a screen stands, drags by
+mouse and by finger, a held key, a phone-sized browser, and the accessibility checker.
+"""
+import os
+import subprocess
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+import page
+
+AXE = os.path.join(os.path.dirname(__file__), "axe")
+
+
+def rect(driver, screen):
+    """[left, top, right, bottom] of a screen's frame, in CSS pixels."""
+    return driver.execute_script(
+        "const r = document.querySelector(`.window[data-name=\"${arguments[0]}\"]`)"
+        ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];", screen)
+
+
+def caption_rect(driver, screen):
+    return driver.execute_script(
+        "const r = document.querySelector(`.window[data-name=\"${arguments[0]}\"] > header`)"
+        ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];", screen)
+
+
+def viewport(driver):
+    return driver.execute_script(
+        "return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
+
+
+def visible_caption_point(driver, screen):
+    """A point of the screen's caption bar inside the page, away from its close button."""
+    left, top, right, bottom = caption_rect(driver, screen)
+    width, height = viewport(driver)
+    visible_left, visible_right = max(left, 0), min(right - 40, width)
+    return (visible_left + visible_right) / 2, (max(top, 0) + min(bottom, height)) / 2
+
+
+def drag(driver, screen, dx, dy):
+    """A mouse drag of the screen by its caption bar, from a point of it inside the page, by
+    (dx, dy) or as far as the page's edges let the pointer go."""
+    x, y = visible_caption_point(driver, screen)
+    width, height = viewport(driver)
+    actions = ActionChains(driver)
+    actions.w3c_actions.pointer_action.move_to_location(int(x), int(y)).pointer_down()
+    steps = 4
+    for step in range(1, steps + 1):  # the pointer stays in the page, as WebDriver's must
+        actions.w3c_actions.pointer_action.move_to_location(
+            int(min(max(x + dx * step / steps, 0), width - 1)),
+            int(min(max(y + dy * step / steps, 0), height - 1)))
+    actions.w3c_actions.pointer_action.pointer_up()
+    actions.perform()
+
+
+def hold(driver, key, repeats=20):
+    """A key held down: its press, the auto-repeats a held key sends, and its release."""
+    ActionChains(driver).key_down(key).perform()
+    name = {Keys.ENTER: "Enter", Keys.SPACE: " "}[key]
+    driver.execute_script("""
+        for (let i = 0; i < arguments[1]; ++i)
+          (document.activeElement || document).dispatchEvent(new KeyboardEvent("keydown",
+              {key: arguments[0], repeat: true, bubbles: true, cancelable: true}));""",
+                          name, repeats)
+    ActionChains(driver).key_up(key).perform()
+
+
+def phone(width=360, height=640):
+    """Chromium as a phone: a touch screen of width x height CSS pixels at pixel ratio 2."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update"):
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.add_experimental_option("mobileEmulation", {
+        "deviceMetrics": {"width": width, "height": height, "pixelRatio": 2.0, "touch": True}})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def touch(driver, points):
+    """A finger put down at the first point, moved through the others, and lifted."""
+    kinds = ["touchStart"] + ["touchMove"] * (len(points) - 1)
+    for kind, (x, y) in zip(kinds, points):
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": x, "y": y}]})
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def centre(driver, element):
+    return driver.execute_script(
+        "const r = arguments[0].getBoundingClientRect();"
+        "return [r.x + r.width / 2, r.y + r.height / 2];", element)
+
+
+def axe_script():
+    """axe-core's script, installed from the lock file on first use."""
+    script = os.path.join(AXE, "node_modules", "axe-core", "axe.min.js")
+    if not os.path.exists(script):
+        subprocess.run(["npm", "ci", "--no-audit", "--no-fund"], cwd=AXE, check=True,
+                       stdout=subprocess.DEVNULL)
+    with open(script, encoding="utf-8") as file:
+        return file.read()
+
+
+class PhoneTest(page.PageTest):
+    """page.PageTest in a phone-sized touch browser."""
+
+    @classmethod
+    def setUpClass(cls):
+        if not os.path.exists(os.path.join(cls.site, "index.html")):
+            raise unittest.SkipTest(f"no page built in {cls.site}")
+        cls.server = page.Server(cls.site)
+        cls.driver = phone()
