@@ -98,6 +98,26 @@ def centre(driver, element):
         "return [r.x + r.width / 2, r.y + r.height / 2];", element)
 
 
+def needs_devtools(driver):
+    """Skips a test class that needs Chromium's DevTools protocol in another engine."""
+    if driver.capabilities.get("browserName") not in ("chrome", "chromium"):
+        raise unittest.SkipTest("needs the DevTools protocol")
+
+
+def play_to_the_end(test):
+    """The opening, a whole day, then no to the end line."""
+    test.answer_opening()
+    test.walk_to_question()
+    test.click_through("Form4", 0)
+    test.answer_opening()
+    test.walk_to_question()
+    test.click_through("Form4", 1)
+    for _ in range(3):  # the warning, the apology, the credits
+        test.wait_for(lambda s: s["box"], "a box", timeout=6)
+        test.ok()
+    test.wait_for(lambda s: s["again"], "the end line")
+
+
 def axe_script():
     """axe-core's script, installed from the lock file on first use."""
     script = os.path.join(AXE, "node_modules", "axe-core", "axe.min.js")

@@ -1,21 +1,13 @@
 """The page asks the network for its own files only and stores nothing."""
 from urllib.parse import urlsplit
 
+import moves
 from page import PAGE_FILES, PageTest
 
 
 class PrivacyTest(PageTest):
     def play_to_the_end(self):
-        self.answer_opening()
-        self.walk_to_question()
-        self.click_through("Form4", 0)  # a whole day, then no
-        self.answer_opening()
-        self.walk_to_question()
-        self.click_through("Form4", 1)
-        for _ in range(3):  # the warning, the apology, the credits
-            self.wait_for(lambda s: s["box"], "a box", timeout=6)
-            self.ok()
-        self.wait_for(lambda s: s["again"], "the end line")
+        moves.play_to_the_end(self)
 
     def test_asks_for_nothing_but_the_pages_own_files(self):
         self.play_to_the_end()

@@ -121,12 +121,13 @@ mergeInto(LibraryManager.library, {
       const left = parseFloat(frame.style.left), top = parseFloat(frame.style.top);
       const snap = value => Math.round(value * ratio) / ratio + "px";
       const within = (value, low, high) => Math.max(low, Math.min(value, high));
+      // From the frame's top edge to the caption bar's bottom edge.
+      const reach = caption.getBoundingClientRect().bottom - frame.getBoundingClientRect().top;
       const move = m => {
         const page = document.documentElement, kept = ui.captionKept;
         frame.style.left = snap(within(left + m.clientX - x, kept - frame.offsetWidth,
                                        page.clientWidth - kept));
-        frame.style.top = snap(within(top + m.clientY - y, 0,
-                                      page.clientHeight - caption.offsetHeight));
+        frame.style.top = snap(within(top + m.clientY - y, 0, page.clientHeight - reach));
       };
       const done = () => {
         caption.removeEventListener("pointermove", move);

@@ -1,0 +1,60 @@
+"""The boxes' alert sounds, recorded by wrapping the page's Web Audio before it loads."""
+import moves
+from page import PageTest
+
+# Every tone the page starts, with the box open at that moment.
+RECORDER = """
+window.__tones = [];
+const start = OscillatorNode.prototype.start;
+OscillatorNode.prototype.start = function (...args) {
+  const box = [...document.querySelectorAll('dialog[open]')].pop();
+  window.__tones.push({box: box ? +box.dataset.box : null, wave: this.type,
+                       frequency: this.frequency.value, state: this.context.state});
+  return start.apply(this, args);
+};
+"""
+
+
+def kind(tones):
+    """The kind of alert a box's tones make."""
+    waves = {tone["wave"] for tone in tones}
+    if waves == {"sine"} and len(tones) >= 2:
+        return "chime"
+    if waves == {"square"} and max(t["frequency"] for t in tones) < 400:
+        return "low buzz"
+    if waves == {"triangle"} and len(tones) == 1:
+        return "ding"
+    return f"unknown {tones}"
+
+
+class SoundTest(PageTest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        moves.needs_devtools(cls.driver)
+        cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                   {"source": RECORDER})
+
+    def tones(self):
+        return self.driver.execute_script("return window.__tones")
+
+    def by_box(self):
+        boxes = {}
+        for tone in self.tones():
+            boxes.setdefault(tone["box"], []).append(tone)
+        return {box: kind(tones) for box, tones in boxes.items()}
+
+    def test_each_box_after_the_first_click_sounds_its_kind_and_nothing_after_the_end(self):
+        moves.play_to_the_end(self)
+        # The first box opens before any click, so the browser may keep it silent.
+        heard = {box: sound for box, sound in self.by_box().items() if box != 1}
+        # Boxes 2-4 and 7-9: the time signal (no icon); 5 and 10: the theme; 11-13: the
+        # warning, the apology and the credits.
+        signal, theme = "ding", "chime"
+        self.assertEqual(heard, {2: signal, 3: signal, 4: signal, 5: theme, 6: signal,
+                                 7: signal, 8: signal, 9: signal, 10: theme,
+                                 11: "low buzz", 12: "chime", 13: "chime"})
+        count = len(self.tones())
+        self.settle(0.5)
+        self.driver.find_element("tag name", "body").click()
+        self.assertEqual(len(self.tones()), count, "nothing sounds after program end")
