@@ -41,20 +41,28 @@ def visible_caption_point(driver, screen):
     return (visible_left + visible_right) / 2, (max(top, 0) + min(bottom, height)) / 2
 
 
-def drag(driver, screen, dx, dy):
+def drag(driver, screen, dx, dy, steps=4):
     """A mouse drag of the screen by its caption bar, from a point of it inside the page, by
-    (dx, dy) or as far as the page's edges let the pointer go."""
+    (dx, dy). Chromium's own input goes past the page's edges, as a real mouse does while
+    the caption holds it; WebDriver's pointer stops at them."""
     x, y = visible_caption_point(driver, screen)
+    path = [(x + dx * step / steps, y + dy * step / steps) for step in range(steps + 1)]
+    if driver.capabilities.get("browserName") in ("chrome", "chromium"):
+        kinds = ["mousePressed"] + ["mouseMoved"] * steps + ["mouseReleased"]
+        for kind, (px, py) in zip(kinds, path + path[-1:]):
+            driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": px, "y": py, "button": "left", "clickCount": 1,
+                "buttons": 0 if kind == "mouseReleased" else 1})
+        return
     width, height = viewport(driver)
-    actions = ActionChains(driver)
-    actions.w3c_actions.pointer_action.move_to_location(int(x), int(y)).pointer_down()
-    steps = 4
-    for step in range(1, steps + 1):  # the pointer stays in the page, as WebDriver's must
-        actions.w3c_actions.pointer_action.move_to_location(
-            int(min(max(x + dx * step / steps, 0), width - 1)),
-            int(min(max(y + dy * step / steps, 0), height - 1)))
-    actions.w3c_actions.pointer_action.pointer_up()
-    actions.perform()
+    pointer = ActionChains(driver)
+    for step, (px, py) in enumerate(path):
+        pointer.w3c_actions.pointer_action.move_to_location(
+            int(min(max(px, 0), width - 1)), int(min(max(py, 0), height - 1)))
+        if step == 0:
+            pointer.w3c_actions.pointer_action.pointer_down()
+    pointer.w3c_actions.pointer_action.pointer_up()
+    pointer.perform()
 
 
 def hold(driver, key, repeats=20):
