@@ -52,8 +52,8 @@ def summarise(paths, expect=(), exited=(), broken=(), out=sys.stdout):
             continue
         print(f"{name}: {p} passed, {len(f)} failed", file=out)
         for case, message in f[:10]:
-            first = message.splitlines()[0] if message else ""
-            print(f"  failed: {case}: {first}"[:300], file=out)
+            lines = " | ".join(line.strip() for line in message.splitlines()[:4])
+            print(f"  failed: {case}: {lines}"[:400], file=out)
         passed, failed, seen = passed + p, failed + len(f), seen | s
         for suite in exited:
             if name.startswith(suite):

@@ -49,28 +49,14 @@ TEST(Week, ThirteenYesAnswersFollowTheDays) {
 TEST(Position, AMovedScreenComesBackWhereItWasLeft) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
   std::vector<POINT> movedTo;
-  for (Form form : kShowDay) {
-    HWND screen = show.ExpectScreen(form, 0);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(screen, MONITOR_DEFAULTTONEAREST), &monitor));
-    const driver::Rect frame = driver::WindowRect(screen);
-    const auto centredIn = [&](const RECT& area) {
-      return std::abs((frame.left + frame.right) - (area.left + area.right)) <= 2 &&
-             std::abs((frame.top + frame.bottom) - (area.top + area.bottom)) <= 2;
-    };
-    EXPECT_TRUE(centredIn(monitor.rcMonitor) || centredIn(monitor.rcWork))
-        << TextOf(form).name << " first shown at " << frame.left << "," << frame.top;
+  ASSERT_NO_FATAL_FAILURE(show.OnEachScreen([&](HWND screen, Form form) {
+    EXPECT_TRUE(CentredOnItsMonitor(screen)) << TextOf(form).name << " first shown";
     const POINT to{60 + 150 * static_cast<int>(movedTo.size()),
                    40 + 90 * static_cast<int>(movedTo.size())};
     ASSERT_TRUE(driver::MoveWindowTo(screen, to)) << TextOf(form).name;
     movedTo.push_back(to);
-    if (form != Form::Form4) {
-      ASSERT_NO_FATAL_FAILURE(show.Forward(form));
-    }
-  }
+  }));
   ASSERT_NO_FATAL_FAILURE(show.AnswerYes(1));
   for (std::size_t i = 0; i < std::size(kShowDay); ++i) {
     const Form form = kShowDay[i];
