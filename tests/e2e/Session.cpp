@@ -193,6 +193,15 @@ void Session::StartAtForm1() {
   ASSERT_NE(ExpectScreen(Form::Form1, 0), nullptr);
 }
 
+HWND Session::ReachScreen(Form form) {
+  for (Form f : kShowDay) {
+    if (f == form) break;
+    Forward(f);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+  }
+  return ExpectScreen(form, 0);
+}
+
 HWND Session::ReachQuestionOf(int day) {
   for (int d = 0;; ++d) {
     const std::wstring& label = d >= kFriday ? kNextWeekText : kTomorrowText;

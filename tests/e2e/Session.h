@@ -66,6 +66,9 @@ class Session {
   void AnswerYes(int nextDay, bool realClicks = true);
   // Starts the program and passes the opening: Form1 of Monday is up.
   void StartAtForm1();
+  // From Form1 of Monday, goes on to `form` and returns it once it is up (nullptr after a
+  // failure on the way).
+  HWND ReachScreen(Form form);
   // From Form1 of Monday, answers yes until Form4 of `day` is up; returns Form4.
   HWND ReachQuestionOf(int day);
   // Ends the program through a close request on the visible screen.

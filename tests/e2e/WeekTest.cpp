@@ -86,11 +86,7 @@ TEST_P(CloseThroughFrame, EndsTheProgramWithNoWindowLeft) {
   const CloseCase c = GetParam();
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  for (Form form : kShowDay) {
-    if (form == c.form) break;
-    ASSERT_NO_FATAL_FAILURE(show.Forward(form));
-  }
-  HWND screen = show.ExpectScreen(c.form, 0);
+  HWND screen = show.ReachScreen(c.form);
   ASSERT_NE(screen, nullptr);
   if (c.by == CloseBy::CloseCommand) {
     driver::RequestClose(screen);
@@ -121,11 +117,7 @@ TEST_P(DoubleClick, MovesOneScreenOnly) {
   const Form next = static_cast<Form>(static_cast<int>(form) + 1);
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  for (Form f : kShowDay) {
-    if (f == form) break;
-    ASSERT_NO_FATAL_FAILURE(show.Forward(f));
-  }
-  HWND screen = show.ExpectScreen(form, 0);
+  HWND screen = show.ReachScreen(form);
   ASSERT_NE(screen, nullptr);
   driver::DoubleClick(driver::WindowRect(driver::Child(screen, driver::kCommand1)).centre());
   ASSERT_TRUE(driver::WaitFor([&] { return !driver::IsShown(screen); }, 3s));
