@@ -5,13 +5,20 @@
 #   ponyara_wine_prefix build/wine/p96 # project prefix, created once
 #   wine explorer /desktop=ponyara,1280x800 build/ponyara.exe
 #
-# Everything stays inside the given prefix folder (never ~/.wine).
+# Everything stays inside the given prefix folder (never ~/.wine), and the user's home is
+# left as it was: no menu entries, and the prefix's Desktop, Documents and the other user
+# folders are plain folders of its own instead of links into the home.
 
 # The version of the prefix set-up below. Raise it whenever the set-up changes what a
 # prefix holds: a prefix made by another version is deleted and made again.
 #   1  UI fonts replaced by Noto Sans CJK JP
 #   2  UI fonts replaced by IPAPGothic, and Wine's Marlett in the prefix's fonts folder
-PONYARA_PREFIX_SETUP=2
+#   3  no menu entries in the home, and the user folders plain folders inside the prefix
+PONYARA_PREFIX_SETUP=3
+
+# The project's build folder: a folder there may be taken for a prefix (and emptied);
+# anywhere else, only a folder the set-up made itself.
+PONYARA_BUILD_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)/build"
 
 # The face that stands in for the Windows UI fonts. It has to show every Japanese
 # caption and label of the program at its tabled size: Noto Sans CJK JP sets kana and
@@ -35,12 +42,26 @@ ponyara_wine_prefix() {
     echo "ponyara_wine_prefix: usage: ponyara_wine_prefix DIR [DPI]" >&2
     return 2
   fi
+  # A folder that is already there is taken only when the set-up made it (it carries the
+  # set-up's own file) or when it lies in the project's build folder: anything else, such
+  # as ~/.wine given by mistake, is refused and left alone.
+  if [[ -e "$dir" ]]; then
+    local real
+    real="$(cd "$dir" && pwd -P)" || return 1
+    if [[ ! -f "$real/.ponyara-prefix" && ! -f "$real/.ponyara-ready" &&
+      "$real" != "$PONYARA_BUILD_DIR/"?* ]]; then
+      echo "ponyara_wine_prefix: $dir is not a prefix of this project's and lies outside" \
+        "$PONYARA_BUILD_DIR: refused, nothing in it touched" >&2
+      return 1
+    fi
+  fi
   mkdir -p "$dir" || return 1
   dir="$(cd "$dir" && pwd)" || return 1
   export WINEPREFIX="$dir"
   export WINEDEBUG="${PONYARA_WINEDEBUG:--all}"
-  # No first-run offer to install Mono or Gecko: the program needs neither.
-  export WINEDLLOVERRIDES="mscoree,mshtml="
+  # No first-run offer to install Mono or Gecko: the program needs neither. No menu
+  # entries or file associations written into the home for the prefix's programs.
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export WINEARCH=win64
   local marker="$dir/.ponyara-ready"
   local wanted
@@ -51,14 +72,23 @@ ponyara_wine_prefix() {
   fi
   # Whatever is there (an older set-up, or one that stopped half way) goes, so that
   # nothing an earlier set-up wrote outlives it.
-  if [[ -f "$marker" || -f "$dir/system.reg" ]]; then
+  if [[ -n "$(ls -A "$dir")" ]]; then
     wineserver -k 2>/dev/null
     wineserver -w 2>/dev/null
     find "$dir" -mindepth 1 -delete || { echo "ponyara_wine_prefix: cannot empty $dir" >&2; return 1; }
   fi
+  : >"$dir/.ponyara-prefix" || return 1
 
-  wineboot -i >/dev/null 2>&1 || { echo "ponyara_wine_prefix: wineboot failed in $dir" >&2; return 1; }
-  wineserver -w
+  _ponyara_in_prefix wineboot -i >/dev/null 2>&1 ||
+    { echo "ponyara_wine_prefix: wineboot failed in $dir" >&2; return 1; }
+  _ponyara_in_prefix wineserver -w
+  # wineboot links the user's Desktop, Documents, Downloads, Music, Pictures and Videos to
+  # the home it was given: each becomes a plain folder of the prefix's own.
+  local link
+  while IFS= read -r -d '' link; do
+    rm -f "$link" && mkdir "$link" ||
+      { echo "ponyara_wine_prefix: cannot replace the link $link" >&2; return 1; }
+  done < <(find "$dir/drive_c/users" -mindepth 2 -maxdepth 2 -type l -print0 2>/dev/null)
   local reg="$dir/ponyara-setup.reg"
   {
     printf 'Windows Registry Editor Version 5.00\r\n\r\n'
@@ -74,8 +104,9 @@ ponyara_wine_prefix() {
       printf '"LogPixels"=dword:%08x\r\n' "$dpi"
     fi
   } >"$reg"
-  wine regedit "$reg" >/dev/null 2>&1 || { echo "ponyara_wine_prefix: regedit failed in $dir" >&2; return 1; }
-  wineserver -w
+  _ponyara_in_prefix wine regedit "$reg" >/dev/null 2>&1 ||
+    { echo "ponyara_wine_prefix: regedit failed in $dir" >&2; return 1; }
+  _ponyara_in_prefix wineserver -w
   # The caption-bar buttons that Wine draws itself take their glyphs from Marlett, which
   # Debian's Wine (fonts-wine) keeps where it does not look for fonts: without it they
   # show the letter "r" for the close box. Only Marlett is taken, as Wine's own Tahoma
@@ -92,6 +123,13 @@ ponyara_wine_prefix() {
       "caption bars drawn by Wine show letters for their buttons" >&2
   fi
   printf '%s\n' "$wanted" >"$marker"
+}
+
+# Runs a command of the prefix set-up with a home inside the prefix, so that whatever
+# Wine writes into a home while it makes the prefix stays in the prefix.
+_ponyara_in_prefix() {
+  mkdir -p "$WINEPREFIX/.setup-home" &&
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$WINEPREFIX/.setup-home" "$@"
 }
 
 # ponyara_xvfb DISPLAYNUM

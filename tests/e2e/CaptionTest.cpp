@@ -194,10 +194,8 @@ TEST(Caption, EveryCaptionAndLabelIsDrawnWhole) {
   Elsewhere elsewhere;
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  for (Form form : kShowDay) {
+  ASSERT_NO_FATAL_FAILURE(show.OnEachScreen([&](HWND screen, Form form) {
     const ScreenText& text = TextOf(form);
-    HWND screen = show.ExpectScreen(form, 0);
-    ASSERT_NE(screen, nullptr) << text.name;
     ASSERT_TRUE(elsewhere.Take()) << "cannot make " << text.name << " inactive";
     ASSERT_NO_FATAL_FAILURE(ExpectWhole(screen, driver::kLabel1, false, font, text.name));
     ASSERT_NO_FATAL_FAILURE(ExpectWhole(screen, driver::kCommand1, true, font, text.name));
@@ -205,10 +203,7 @@ TEST(Caption, EveryCaptionAndLabelIsDrawnWhole) {
       ASSERT_NO_FATAL_FAILURE(ExpectWhole(screen, driver::kCommand2, true, font, text.name));
     }
     Screenshot(std::string(text.name) + "-captions-" + std::to_string(dpi) + "dpi", screen);
-    if (form != Form::Form4) {
-      ASSERT_NO_FATAL_FAILURE(show.Forward(form));
-    }
-  }
+  }));
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
 }
 

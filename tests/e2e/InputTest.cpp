@@ -7,19 +7,10 @@ namespace {
 
 using driver::Utf8;
 
-HWND ReachForm(Session& show, Form form) {
-  for (Form f : kShowDay) {
-    if (f == form) break;
-    show.Forward(f);
-    if (testing::Test::HasFatalFailure()) return nullptr;
-  }
-  return show.ExpectScreen(form, 0);
-}
-
 TEST(Keyboard, YNAndEscapeAnswerNothingOnForm4) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  HWND form4 = ReachForm(show, Form::Form4);
+  HWND form4 = show.ReachScreen(Form::Form4);
   ASSERT_NE(form4, nullptr);
   ASSERT_TRUE(driver::BringToFront(form4));
   HWND focused = driver::FocusOf(form4);
@@ -37,7 +28,7 @@ TEST(Keyboard, YNAndEscapeAnswerNothingOnForm4) {
 TEST(Keyboard, TabThenSpaceOnForm4ChoosesNo) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  HWND form4 = ReachForm(show, Form::Form4);
+  HWND form4 = show.ReachScreen(Form::Form4);
   ASSERT_NE(form4, nullptr);
   ASSERT_TRUE(driver::BringToFront(form4));
   driver::PressKey(VK_TAB);
@@ -76,7 +67,7 @@ TEST_P(ActivationKey, ActivatesTheFocusedButton) {
   const KeyCase c = GetParam();
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  HWND screen = ReachForm(show, c.form);
+  HWND screen = show.ReachScreen(c.form);
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(driver::BringToFront(screen));
   EXPECT_EQ(driver::FocusOf(screen), driver::Child(screen, TextOf(c.form).focused));

@@ -27,36 +27,32 @@ struct ControlTwips {
 };
 
 struct ScreenLayout {
-  const wchar_t* picture;  // the GIF that Image1 shows
+  std::wstring picture;  // the GIF that Image1 shows
   std::vector<ControlTwips> controls;
   std::vector<int> tabOrder;  // labels and buttons by tab index
 };
 
-// The layout tables of screens/Form1.cpp to Form4.cpp; the client sizes are in Texts.h.
+// Each screen's layout as the data file has it; the client sizes are in Texts.h.
+ScreenLayout Read(const char* name) {
+  ScreenLayout layout;
+  std::vector<std::pair<int, int>> tabbed;  // tab index, id
+  for (const showdata::Control& c : showdata::TheShow().screen(name).controls) {
+    const int id = IdOf(c.name);
+    const Kind kind = c.kind == "picture" ? Kind::Picture
+                      : c.kind == "label" ? Kind::Label
+                                          : Kind::Button;
+    if (kind == Kind::Picture) layout.picture = Wide(showdata::Utf16(c.picture + ".gif"));
+    if (kind != Kind::Picture) tabbed.emplace_back(c.tabIndex, id);
+    layout.controls.push_back({id, kind, c.left, c.top, c.width, c.height});
+  }
+  std::sort(tabbed.begin(), tabbed.end());
+  for (const auto& entry : tabbed) layout.tabOrder.push_back(entry.second);
+  return layout;
+}
+
 const ScreenLayout& LayoutOf(Form form) {
-  static const ScreenLayout layouts[] = {
-      {L"info-bubble.gif",
-       {{kImage1, Kind::Picture, 0, 0, 675, 690},
-        {kLabel1, Kind::Label, 840, 360, 1215, 180},
-        {kCommand1, Kind::Button, 720, 840, 1575, 375}},
-       {kCommand1, kLabel1}},
-      {L"question-bubble.gif",
-       {{kImage1, Kind::Picture, 0, 0, 765, 660},
-        {kLabel1, Kind::Label, 840, 360, 1815, 180},
-        {kCommand1, Kind::Button, 720, 840, 1575, 375}},
-       {kCommand1, kLabel1}},
-      {L"question-bubble.gif",
-       {{kImage1, Kind::Picture, 0, 0, 765, 660},
-        {kLabel1, Kind::Label, 840, 360, 2625, 180},
-        {kCommand1, Kind::Button, 1080, 840, 1575, 375}},
-       {kLabel1, kCommand1}},
-      {L"question-bubble.gif",
-       {{kImage1, Kind::Picture, 0, 0, 765, 660},
-        {kLabel1, Kind::Label, 840, 360, 3060, 180},
-        {kCommand1, Kind::Button, 600, 840, 1455, 375},
-        {kCommand2, Kind::Button, 2400, 840, 1455, 375}},
-       {kLabel1, kCommand1, kCommand2}},
-  };
+  static const ScreenLayout layouts[] = {Read("Form1"), Read("Form2"), Read("Form3"),
+                                         Read("Form4")};
   return layouts[static_cast<int>(form)];
 }
 
@@ -175,15 +171,8 @@ template <typename Check>
 void OnEachScreen(const Check& check) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  for (Form form : kShowDay) {
-    SCOPED_TRACE(TextOf(form).name);
-    HWND screen = show.ExpectScreen(form, 0);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_NO_FATAL_FAILURE(check(show, screen, form));
-    if (form != Form::Form4) {
-      ASSERT_NO_FATAL_FAILURE(show.Forward(form));
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(
+      show.OnEachScreen([&](HWND screen, Form form) { check(show, screen, form); }));
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
 }
 

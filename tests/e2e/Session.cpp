@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace e2e {
@@ -30,6 +31,22 @@ void PrintReport() {
   std::printf("\nFigures of this run:\n");
   for (const auto& line : ReportLines()) std::printf("  %s\n", line.c_str());
   std::fflush(stdout);
+}
+
+::testing::AssertionResult CentredOnItsMonitor(HWND window) {
+  const driver::Rect frame = driver::WindowRect(window);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor))
+    return ::testing::AssertionFailure() << "no monitor for the window";
+  const auto centredIn = [&](const RECT& area) {
+    return std::abs((frame.left + frame.right) - (area.left + area.right)) <= 2 &&
+           std::abs((frame.top + frame.bottom) - (area.top + area.bottom)) <= 2;
+  };
+  if (centredIn(monitor.rcMonitor) || centredIn(monitor.rcWork))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "frame at " << frame.left << "," << frame.top << " size "
+                                       << frame.width() << "x" << frame.height();
 }
 
 void Screenshot(const std::string& name, HWND window) {
@@ -140,6 +157,19 @@ HWND Session::WalkToQuestion(int day, const std::wstring& form4Label) {
   return ExpectScreen(Form::Form4, day, form4Label);
 }
 
+void Session::OnEachScreen(const std::function<void(HWND screen, Form form)>& check) {
+  for (Form form : kShowDay) {
+    SCOPED_TRACE(TextOf(form).name);
+    HWND screen = ExpectScreen(form, 0);
+    ASSERT_NE(screen, nullptr);
+    check(screen, form);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (form != Form::Form4) {
+      ASSERT_NO_FATAL_FAILURE(Forward(form));
+    }
+  }
+}
+
 void Session::AnswerYes(int nextDay, bool realClicks) {
   HWND form4 = FindScreen(Form::Form4);
   ASSERT_TRUE(driver::IsShown(form4));
@@ -161,6 +191,15 @@ void Session::StartAtForm1() {
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_NO_FATAL_FAILURE(PassOpening());
   ASSERT_NE(ExpectScreen(Form::Form1, 0), nullptr);
+}
+
+HWND Session::ReachScreen(Form form) {
+  for (Form f : kShowDay) {
+    if (f == form) break;
+    Forward(f);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
+  }
+  return ExpectScreen(form, 0);
 }
 
 HWND Session::ReachQuestionOf(int day) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,10 @@ Config& TheConfig();
 void Report(const std::string& line);
 void PrintReport();
 
+// Whether the window's frame is centred (within 2 pixels) on its monitor or on the
+// monitor's work area.
+::testing::AssertionResult CentredOnItsMonitor(HWND window);
+
 // Saves the area of `window` (or the whole desktop) as NAME.bmp in the screenshot folder.
 void Screenshot(const std::string& name, HWND window = nullptr);
 
@@ -54,10 +59,16 @@ class Session {
   void Forward(Form form);
   // From Form1 of `day` to Form4, checking each screen on the way.
   HWND WalkToQuestion(int day, const std::wstring& form4Label = kTomorrowText);
+  // From Form1 of Monday to Form4: calls `check` on each screen as it comes up, then goes
+  // on with a click, and stops at the first fatal failure.
+  void OnEachScreen(const std::function<void(HWND screen, Form form)>& check);
   // Clicks yes on Form4 and checks the replayed opening up to the next Form1.
   void AnswerYes(int nextDay, bool realClicks = true);
   // Starts the program and passes the opening: Form1 of Monday is up.
   void StartAtForm1();
+  // From Form1 of Monday, goes on to `form` and returns it once it is up (nullptr after a
+  // failure on the way).
+  HWND ReachScreen(Form form);
   // From Form1 of Monday, answers yes until Form4 of `day` is up; returns Form4.
   HWND ReachQuestionOf(int day);
   // Ends the program through a close request on the visible screen.

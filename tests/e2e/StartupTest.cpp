@@ -33,17 +33,7 @@ TEST(Startup, FiveOpeningBoxesWithNoWindowThenForm1Centred) {
   HWND form1 = show.ExpectScreen(Form::Form1, 0);
   ASSERT_NE(form1, nullptr);
 
-  const driver::Rect frame = driver::WindowRect(form1);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(form1, MONITOR_DEFAULTTONEAREST), &monitor));
-  const auto centredIn = [&](const RECT& area) {
-    return std::abs((frame.left + frame.right) - (area.left + area.right)) <= 2 &&
-           std::abs((frame.top + frame.bottom) - (area.top + area.bottom)) <= 2;
-  };
-  EXPECT_TRUE(centredIn(monitor.rcMonitor) || centredIn(monitor.rcWork))
-      << "Form1 at " << frame.left << "," << frame.top << " size " << frame.width() << "x"
-      << frame.height();
+  EXPECT_TRUE(CentredOnItsMonitor(form1)) << "Form1";
   EXPECT_EQ(driver::FocusOf(form1), driver::Child(form1, driver::kCommand1))
       << "Command1 holds the focus";
   Screenshot("form1", form1);

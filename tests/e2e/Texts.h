@@ -1,32 +1,37 @@
-// What the program shows, character for character: titles, labels, captions and the
-// eight message boxes. Compared as code points, so full-width and ASCII forms of the
-// same punctuation never pass for each other.
+// What the program shows, character for character, as the data file every suite reads
+// (tests/show.json) has it: titles, labels, captions and the eight message boxes. Compared
+// as code points, so full-width and ASCII forms of the same punctuation never pass for
+// each other.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "Driver.h"
+#include "tests/support/ShowData.h"
 
 namespace e2e {
 
-inline constexpr int kDaysInWeek = 6;  // Monday to Friday, then the Sunday special
+// The data file's text as this program's wide strings (both UTF-16).
+std::wstring Wide(const std::u16string& text);
 
-inline const std::array<std::wstring, kDaysInWeek> kStandardTitles = {
-    L"ぽにゃら？！（月）", L"ぽにゃら？！（火）", L"ぽにゃら？！（水）",
-    L"ぽにゃら？！（木）", L"ぽにゃら？！（金）", L"ぽにゃら？！<増刊>（日）",
-};
+inline const int kDaysInWeek = showdata::TheShow().daysInWeek();  // Monday to Friday, Sunday
+inline const int kFriday = showdata::TheShow().fridayIndex;
+inline const int kSunday = showdata::TheShow().sundayIndex;
 
-inline const std::array<std::wstring, kDaysInWeek> kQuestionTitles = {
-    L"ぽにゃら？!(月)",    L"ぽにゃら？!(火)",    L"ぽにゃら？！（水）",
-    L"ぽにゃら？！（木）", L"ぽにゃら？！（金）", L"ぽにゃら？！<増刊>（日）",
-};
+inline const std::vector<std::wstring> kStandardTitles = [] {
+  std::vector<std::wstring> titles;
+  for (const auto& title : showdata::TheShow().standardTitles) titles.push_back(Wide(title));
+  return titles;
+}();
+inline const std::vector<std::wstring> kQuestionTitles = [] {
+  std::vector<std::wstring> titles;
+  for (const auto& title : showdata::TheShow().questionTitles) titles.push_back(Wide(title));
+  return titles;
+}();
 
-inline constexpr int kFriday = 4;
-inline constexpr int kSunday = 5;
-
-inline const std::wstring kTomorrowText = L"それじゃあ、明日もまた見てくれるかな？";
-inline const std::wstring kNextWeekText = L"それじゃあ、来週もまた見てくれるかな？";
+inline const std::wstring kTomorrowText = Wide(showdata::TheShow().tomorrowText);
+inline const std::wstring kNextWeekText = Wide(showdata::TheShow().nextWeekText);
 
 // The four screens of a show day, in the order they come.
 enum class Form { Form1, Form2, Form3, Form4 };
@@ -42,22 +47,10 @@ struct ScreenText {
   int focused;                    // child id holding the focus when first shown
 };
 
-inline const ScreenText& TextOf(Form form) {
-  static const ScreenText texts[] = {
-      {"Form1", L"こんにちわっ ！", L"こんにちはー！", L"", false, 2970, 1335, driver::kCommand1},
-      {"Form2", L"いや～、今日も暑いねぇ", L"そうですねっ！(Y)", L"", false, 3030, 1380,
-       driver::kCommand1},
-      {"Form3", L"今日で１００日連続真夏日だってね", L"そうですねっ！（Y）", L"", false, 3780, 1350,
-       driver::kCommand1},
-      {"Form4", kTomorrowText, L"ぽにゃらー！（Y）", L"ぺけにゃらー！（N）", true, 4335, 1350,
-       driver::kCommand1},
-  };
-  return texts[static_cast<int>(form)];
-}
-
-inline const std::wstring& TitleFor(Form form, int day) {
-  return TextOf(form).question ? kQuestionTitles[day] : kStandardTitles[day];
-}
+const ScreenText& TextOf(Form form);
+const std::wstring& TitleFor(Form form, int day);
+// The child window id of a control, by its name in the data file (Image1, Label1, ...).
+int IdOf(const std::string& controlName);
 
 struct BoxText {
   std::wstring text;
@@ -65,22 +58,17 @@ struct BoxText {
   driver::BoxIcon icon;
 };
 
-inline const std::array<BoxText, 5> kOpeningBoxes = {{
-    {L"　　　　 ぴ", L"時報", driver::BoxIcon::None},
-    {L"　　　　 ぴ", L"時報", driver::BoxIcon::None},
-    {L"　　　　 ぴ", L"時報", driver::BoxIcon::None},
-    {L"　　ぴ～～ん！", L"時報", driver::BoxIcon::None},
-    {L"たったたたららん♪\r\n（いつものテーマ）", L"今日も始まりました！",
-     driver::BoxIcon::Information},
-}};
-
-inline const BoxText kWarningBox = {L"ハードディスクを初期化します", L"警告",
-                                    driver::BoxIcon::Stop};
-
-inline const std::array<BoxText, 2> kClosingBoxes = {{
-    {L"ってゆうのはウソ！\r\n\r\nノリ良く行きましょう！（謎）", L"ゴメンネ！(^^;",
-     driver::BoxIcon::Information},
-    {L"制作・著作\r\n\r\nＱＵＩＭＢＡＬＴ（仮）", L"おしまい", driver::BoxIcon::Information},
-}};
+BoxText BoxOf(const showdata::Box& box);
+inline const std::vector<BoxText> kOpeningBoxes = [] {
+  std::vector<BoxText> boxes;
+  for (const auto& box : showdata::TheShow().openingBoxes) boxes.push_back(BoxOf(box));
+  return boxes;
+}();
+inline const BoxText kWarningBox = BoxOf(showdata::TheShow().warningBox);
+inline const std::vector<BoxText> kClosingBoxes = [] {
+  std::vector<BoxText> boxes;
+  for (const auto& box : showdata::TheShow().closingBoxes) boxes.push_back(BoxOf(box));
+  return boxes;
+}();
 
 }  // namespace e2e

@@ -49,28 +49,14 @@ TEST(Week, ThirteenYesAnswersFollowTheDays) {
 TEST(Position, AMovedScreenComesBackWhereItWasLeft) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
   std::vector<POINT> movedTo;
-  for (Form form : kShowDay) {
-    HWND screen = show.ExpectScreen(form, 0);
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(screen, MONITOR_DEFAULTTONEAREST), &monitor));
-    const driver::Rect frame = driver::WindowRect(screen);
-    const auto centredIn = [&](const RECT& area) {
-      return std::abs((frame.left + frame.right) - (area.left + area.right)) <= 2 &&
-             std::abs((frame.top + frame.bottom) - (area.top + area.bottom)) <= 2;
-    };
-    EXPECT_TRUE(centredIn(monitor.rcMonitor) || centredIn(monitor.rcWork))
-        << TextOf(form).name << " first shown at " << frame.left << "," << frame.top;
+  ASSERT_NO_FATAL_FAILURE(show.OnEachScreen([&](HWND screen, Form form) {
+    EXPECT_TRUE(CentredOnItsMonitor(screen)) << TextOf(form).name << " first shown";
     const POINT to{60 + 150 * static_cast<int>(movedTo.size()),
                    40 + 90 * static_cast<int>(movedTo.size())};
     ASSERT_TRUE(driver::MoveWindowTo(screen, to)) << TextOf(form).name;
     movedTo.push_back(to);
-    if (form != Form::Form4) {
-      ASSERT_NO_FATAL_FAILURE(show.Forward(form));
-    }
-  }
+  }));
   ASSERT_NO_FATAL_FAILURE(show.AnswerYes(1));
   for (std::size_t i = 0; i < std::size(kShowDay); ++i) {
     const Form form = kShowDay[i];
@@ -100,11 +86,7 @@ TEST_P(CloseThroughFrame, EndsTheProgramWithNoWindowLeft) {
   const CloseCase c = GetParam();
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  for (Form form : kShowDay) {
-    if (form == c.form) break;
-    ASSERT_NO_FATAL_FAILURE(show.Forward(form));
-  }
-  HWND screen = show.ExpectScreen(c.form, 0);
+  HWND screen = show.ReachScreen(c.form);
   ASSERT_NE(screen, nullptr);
   if (c.by == CloseBy::CloseCommand) {
     driver::RequestClose(screen);
@@ -135,11 +117,7 @@ TEST_P(DoubleClick, MovesOneScreenOnly) {
   const Form next = static_cast<Form>(static_cast<int>(form) + 1);
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  for (Form f : kShowDay) {
-    if (f == form) break;
-    ASSERT_NO_FATAL_FAILURE(show.Forward(f));
-  }
-  HWND screen = show.ExpectScreen(form, 0);
+  HWND screen = show.ReachScreen(form);
   ASSERT_NE(screen, nullptr);
   driver::DoubleClick(driver::WindowRect(driver::Child(screen, driver::kCommand1)).centre());
   ASSERT_TRUE(driver::WaitFor([&] { return !driver::IsShown(screen); }, 3s));

@@ -1,7 +1,8 @@
 """The project's Wine prefix set-up (script/wine-env.sh, ponyara_wine_prefix), run in bash
 against stand-ins for wineboot, wineserver and wine that only record how they were
 called: a prefix is reused only when its marker names the current set-up and DPI, and
-anything else is emptied and set up again."""
+anything else the set-up made is emptied and set up again; a folder it did not make, outside
+the build folder, is refused and left as it was."""
 import os
 import shutil
 import subprocess
@@ -57,25 +58,31 @@ class PrefixSetUp(unittest.TestCase):
             f.write("marlett\n")
         self.setup = current_setup()
 
-    def make_prefix(self, marker):
-        """A prefix as an earlier run left it: its registry, a file of its own, and the
-        marker text (None: no marker)."""
+    def make_prefix(self, marker, made_here=True):
+        """A prefix as an earlier run left it: its registry, a file of its own, the marker
+        text (None: no marker) and, when the set-up made the folder, its file saying so."""
         os.makedirs(os.path.join(self.prefix, "drive_c"))
-        for name in ("system.reg", os.path.join("drive_c", "left-over.txt")):
+        names = ["system.reg", os.path.join("drive_c", "left-over.txt")]
+        if made_here:
+            names.append(".ponyara-prefix")
+        for name in names:
             with open(os.path.join(self.prefix, name), "w") as f:
                 f.write("old\n")
         if marker is not None:
             with open(os.path.join(self.prefix, ".ponyara-ready"), "w") as f:
                 f.write(marker)
 
-    def run_setup(self, dpi=""):
+    def run_setup(self, dpi="", expect_ok=True):
         env = dict(os.environ, PATH=self.bin + os.pathsep + os.environ["PATH"],
                    STUB_LOG=self.log,
                    PONYARA_WINE_FONT_DIRS=os.path.join(self.tmp, "elsewhere") + " " + self.wine_fonts)
         done = subprocess.run(
             ["bash", "-c", 'source "$1" && ponyara_wine_prefix "$2" "$3"', "-", WINE_ENV,
              self.prefix, dpi], env=env, capture_output=True, text=True, timeout=30)
-        self.assertEqual(done.returncode, 0, done.stderr)
+        if expect_ok:
+            self.assertEqual(done.returncode, 0, done.stderr)
+        else:
+            self.assertNotEqual(done.returncode, 0, "the set-up took the folder")
         calls = []
         if os.path.exists(self.log):
             with open(self.log) as f:
@@ -131,6 +138,23 @@ class PrefixSetUp(unittest.TestCase):
                 calls = self.run_setup(dpi)
                 self.assertEqual(calls, [])
                 self.assertTrue(os.path.exists(os.path.join(self.prefix, "drive_c", "left-over.txt")))
+
+    def test_a_folder_it_did_not_make_outside_the_build_folder_is_refused_and_left_alone(self):
+        # Such as ~/.wine given by mistake: with a registry, without the set-up's own file.
+        for marker in (None, ""):
+            with self.subTest(folder="a Wine prefix" if marker is None else "an empty folder"):
+                if os.path.exists(self.prefix):
+                    shutil.rmtree(self.prefix)
+                if marker is None:
+                    self.make_prefix(None, made_here=False)
+                else:
+                    os.mkdir(self.prefix)
+                before = sorted(os.listdir(self.prefix))
+                self.assertEqual(self.run_setup(expect_ok=False), [])
+                self.assertEqual(sorted(os.listdir(self.prefix)), before)
+                if marker is None:
+                    self.assertTrue(os.path.exists(
+                        os.path.join(self.prefix, "drive_c", "left-over.txt")))
 
     def test_a_new_folder_is_set_up_and_then_reused(self):
         self.expect_made(self.run_setup("144"), "144")

@@ -4,6 +4,7 @@
 #include "core/Module1.h"
 #include "core/ScreenRegistry.h"
 #include "screens/Form1.h"
+#include "tests/support/ShowData.h"
 #include "tests/unit/ShowFixture.h"
 
 namespace {
@@ -66,22 +67,22 @@ TEST(Module1, AdvanceAddsOneAndSundayIsFollowedByMonday) {
 
 TEST(Module1, EveryRunStartsOnMonday) { EXPECT_EQ(core::Module1{}.DayIndex, 0); }
 
-// Expected titles, written out with the code points of their punctuation.
+// Expected titles, from the data file every suite reads.
+const showdata::Show& kShow = showdata::TheShow();
 struct DayTitles {
   std::u16string standard;
   std::u16string question;
 };
-const DayTitles kTitlesByDay[] = {
-    {u"ぽにゃら\uFF1F\uFF01\uFF08月\uFF09", u"ぽにゃら\uFF1F!(月)"},
-    {u"ぽにゃら\uFF1F\uFF01\uFF08火\uFF09", u"ぽにゃら\uFF1F!(火)"},
-    {u"ぽにゃら\uFF1F\uFF01\uFF08水\uFF09", u"ぽにゃら\uFF1F\uFF01\uFF08水\uFF09"},
-    {u"ぽにゃら\uFF1F\uFF01\uFF08木\uFF09", u"ぽにゃら\uFF1F\uFF01\uFF08木\uFF09"},
-    {u"ぽにゃら\uFF1F\uFF01\uFF08金\uFF09", u"ぽにゃら\uFF1F\uFF01\uFF08金\uFF09"},
-    {u"ぽにゃら\uFF1F\uFF01<増刊>\uFF08日\uFF09", u"ぽにゃら\uFF1F\uFF01<増刊>\uFF08日\uFF09"},
-};
+const std::vector<DayTitles> kTitlesByDay = [] {
+  std::vector<DayTitles> titles;
+  for (int day = 0; day < kShow.daysInWeek(); ++day)
+    titles.push_back({kShow.standardTitles.at(day), kShow.questionTitles.at(day)});
+  return titles;
+}();
+const int kDays = kShow.daysInWeek();
 
 TEST(Module1, TitleTablesHoldEveryDaysTitle) {
-  for (std::int16_t day = 0; day < 6; ++day) {
+  for (std::int16_t day = 0; day < kDays; ++day) {
     const core::Module1 module1{.DayIndex = day};
     EXPECT_EQ(module1.TitleFrom(core::StandardTitles), kTitlesByDay[day].standard) << day;
     EXPECT_EQ(module1.TitleFrom(core::QuestionTitles), kTitlesByDay[day].question) << day;
@@ -94,7 +95,7 @@ TEST_F(ShowTest, EveryScreenTakesTheDaysTitleAtItsNextTickThroughTwoWeeks) {
   // Twelve days: the week wraps from Sunday back to Monday.
   for (int day = 0; day < 12; ++day) {
     tk.tickAll();
-    const DayTitles& expected = kTitlesByDay[day % 6];
+    const DayTitles& expected = kTitlesByDay[day % kDays];
     for (const char* screen : {"Form1", "Form2", "Form3"})
       EXPECT_EQ(title(screen), expected.standard) << screen << " on day " << day;
     EXPECT_EQ(title("Form4"), expected.question) << "day " << day;
@@ -105,8 +106,8 @@ TEST_F(ShowTest, EveryScreenTakesTheDaysTitleAtItsNextTickThroughTwoWeeks) {
 TEST_F(ShowTest, InitialTitlesLastUntilTheFirstTick) {
   startShow();
   walkToQuestion();
-  EXPECT_EQ(title("Form2"), u"ぽにゃら\uFF01");
-  EXPECT_EQ(title("Form4"), u"Form4");
+  EXPECT_EQ(title("Form2"), kShow.screen("Form2").initialTitle);
+  EXPECT_EQ(title("Form4"), kShow.screen("Form4").initialTitle);
   tk.tickAll();
   EXPECT_EQ(title("Form2"), kTitlesByDay[0].standard);
   EXPECT_EQ(title("Form4"), kTitlesByDay[0].question);

@@ -1,6 +1,9 @@
 // The screens' handlers: the order of their calls, the boxes, the labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "tests/support/ShowData.h"
 #include "tests/unit/ShowFixture.h"
 #include "toolkit/rules/TabOrder.h"
 
@@ -11,37 +14,18 @@ using testing_support::kCommand1;
 using testing_support::kCommand2;
 using testing_support::ShowTest;
 
-struct ExpectedBox {
-  std::u16string text;
-  std::u16string title;
-  unsigned style;
-};
+// What the show shows, from the data file every suite reads.
+const showdata::Show& kShow = showdata::TheShow();
+const std::vector<showdata::Box>& kOpening = kShow.openingBoxes;
+const std::vector<showdata::Box>& kClosing = kShow.closingBoxes;
 
-// The opening of every show day, written out with the code points of its punctuation.
-const std::u16string kPi = u"\u3000\u3000\u3000\u3000 ぴ";
-const std::vector<ExpectedBox> kOpening = {
-    {kPi, u"時報", 112},
-    {kPi, u"時報", 112},
-    {kPi, u"時報", 112},
-    {u"\u3000\u3000ぴ\uFF5E\uFF5Eん\uFF01", u"時報", 112},
-    {u"たったたたららん\u266A\r\n\uFF08いつものテーマ\uFF09", u"今日も始まりました\uFF01", 64},
-};
-const ExpectedBox kWarning = {u"ハードディスクを初期化します", u"警告", 16};
-const std::vector<ExpectedBox> kClosing = {
-    {u"ってゆうのはウソ\uFF01\r\n\r\nノリ良く行きましょう\uFF01\uFF08謎\uFF09",
-     u"ゴメンネ\uFF01(^^;", 64},
-    {u"制作\u30FB著作\r\n\r\n"
-     u"\uFF31\uFF35\uFF29\uFF2D\uFF22\uFF21\uFF2C\uFF34\uFF08仮\uFF09",
-     u"おしまい", 64},
-};
-
-void ExpectBoxes(const std::vector<Call>& boxes, const std::vector<ExpectedBox>& expected,
+void ExpectBoxes(const std::vector<Call>& boxes, const std::vector<showdata::Box>& expected,
                  const std::string& owner) {
   ASSERT_EQ(boxes.size(), expected.size());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     EXPECT_EQ(boxes[i].text, expected[i].text) << "box " << i + 1;
     EXPECT_EQ(boxes[i].title, expected[i].title) << "box " << i + 1;
-    EXPECT_EQ(boxes[i].style, expected[i].style) << "box " << i + 1;
+    EXPECT_EQ(boxes[i].style, static_cast<unsigned>(expected[i].style)) << "box " << i + 1;
     EXPECT_EQ(boxes[i].window, owner) << "owner of box " << i + 1;
   }
 }
@@ -104,7 +88,7 @@ TEST_F(ShowTest, YesAdvancesHidesPlaysTheOpeningWithNoWindowUpThenShowsFormOne) 
   EXPECT_EQ(visibleDuringBoxes, std::vector<std::vector<std::string>>(5));
   EXPECT_EQ(tk.calls().back().placement, toolkit::Placement::Kept);
   tk.tick("Form1");  // the day advanced before the boxes
-  EXPECT_EQ(title("Form1"), u"ぽにゃら\uFF1F\uFF01\uFF08火\uFF09");
+  EXPECT_EQ(title("Form1"), kShow.standardTitles[1]);
 }
 
 TEST_F(ShowTest, TicksDuringTheOpeningBoxesRetitleTheHiddenScreens) {
@@ -112,9 +96,9 @@ TEST_F(ShowTest, TicksDuringTheOpeningBoxesRetitleTheHiddenScreens) {
   walkToQuestion();
   tk.whileBoxOpen = [&](const Call&) { tk.tickAll(); };
   tk.click("Form4", kCommand1);
-  EXPECT_EQ(title("Form1"), u"ぽにゃら\uFF1F\uFF01\uFF08火\uFF09");
-  EXPECT_EQ(title("Form3"), u"ぽにゃら\uFF1F\uFF01\uFF08火\uFF09");
-  EXPECT_EQ(title("Form4"), u"ぽにゃら\uFF1F!(火)");
+  EXPECT_EQ(title("Form1"), kShow.standardTitles[1]);
+  EXPECT_EQ(title("Form3"), kShow.standardTitles[1]);
+  EXPECT_EQ(title("Form4"), kShow.questionTitles[1]);
 }
 
 TEST_F(ShowTest, NoWarnsOverFormFourThenShowsTheBlackScreenThenHidesFormFour) {
@@ -129,7 +113,7 @@ TEST_F(ShowTest, NoWarnsOverFormFourThenShowsTheBlackScreenThenHidesFormFour) {
   EXPECT_EQ(tk.briefsSince(from),
             (std::vector<std::string>{"box Form4", "createWindow Form5", "startTimer Form5",
                                       "show Form5", "hide Form4"}));
-  ExpectBoxes(BoxesSince(tk.calls(), from), {kWarning}, "Form4");
+  ExpectBoxes(BoxesSince(tk.calls(), from), {kShow.warningBox}, "Form4");
   EXPECT_EQ(visibleDuringWarning, std::vector<std::string>{"Form4"});
   EXPECT_EQ(tk.visibleWindows(), std::vector<std::string>{"Form5"});
   EXPECT_EQ(tk.window("Form5").intervalMs, 3500);
@@ -194,8 +178,8 @@ TEST_F(ShowTest, NoNeverChangesTheDay) {
 }
 
 TEST_F(ShowTest, TheLabelTurnsToNextWeekOnTheFirstFridayWhileHiddenAndStaysSo) {
-  const std::u16string tomorrow = u"それじゃあ\u3001明日もまた見てくれるかな\uFF1F";
-  const std::u16string nextWeek = u"それじゃあ\u3001来週もまた見てくれるかな\uFF1F";
+  const std::u16string& tomorrow = kShow.tomorrowText;
+  const std::u16string& nextWeek = kShow.nextWeekText;
   startShow();
   for (int day = 0; day < 4; ++day) {  // Monday to Thursday
     walkToQuestion();
@@ -221,20 +205,17 @@ TEST_F(ShowTest, TheLabelTurnsToNextWeekOnTheFirstFridayWhileHiddenAndStaysSo) {
 TEST_F(ShowTest, ScreensKeepTheirTextsAndLayoutEveryDay) {
   startShow();
   walkToQuestion();
-  const struct {
-    const char* screen;
-    std::vector<std::u16string> texts;  // Image1, Label1, Command1[, Command2]
-  } expected[] = {
-      {"Form1", {u"", u"こんにちわっ \uFF01", u"こんにちはー\uFF01"}},
-      {"Form2", {u"", u"いや\uFF5E\u3001今日も暑いねぇ", u"そうですねっ\uFF01(Y)"}},
-      {"Form3",
-       {u"", u"今日で\uFF11\uFF10\uFF10日連続真夏日だってね", u"そうですねっ\uFF01\uFF08Y\uFF09"}},
-      {"Form4",
-       {u"", u"それじゃあ\u3001明日もまた見てくれるかな\uFF1F",
-        u"ぽにゃら\u30FC\uFF01\uFF08Y\uFF09", u"ぺけにゃら\u30FC\uFF01\uFF08N\uFF09"}},
-  };
+  // Each screen's controls in layout order: a picture has no text.
+  std::vector<std::pair<std::string, std::vector<std::u16string>>> expected;
+  for (const char* screen : {"Form1", "Form2", "Form3", "Form4"}) {
+    std::vector<std::u16string> texts;
+    for (const showdata::Control& control : kShow.screen(screen).controls)
+      texts.push_back(control.text);
+    expected.emplace_back(screen, texts);
+  }
   for (int day = 0; day < 3; ++day) {
-    for (const auto& e : expected) EXPECT_EQ(tk.window(e.screen).texts, e.texts) << e.screen;
+    for (const auto& [screen, texts] : expected)
+      EXPECT_EQ(tk.window(screen).texts, texts) << screen;
     tk.click("Form4", kCommand1);
     walkToQuestion();
   }
@@ -252,48 +233,37 @@ struct ExpectedControl {
   Artwork artwork = Artwork::InfoBubble;
 };
 struct ExpectedScreen {
-  const char* name;
+  std::string name;
   int clientWidth, clientHeight;
   int intervalMs;
   std::vector<ExpectedControl> controls;
   std::vector<int> buttonsInTabOrder;  // positions of the buttons, in the order Tab visits them
 };
-const ExpectedScreen kScreens[] = {
-    {"Form1",
-     2970,
-     1335,
-     1,
-     {{Kind::Picture, 0, 0, 675, 690},
-      {Kind::Label, 840, 360, 1215, 180, 1, true},
-      {Kind::Button, 720, 840, 1575, 375, 0}},
-     {kCommand1}},
-    {"Form2",
-     3030,
-     1380,
-     1,
-     {{Kind::Picture, 0, 0, 765, 660, -1, false, Artwork::QuestionBubble},
-      {Kind::Label, 840, 360, 1815, 180, 1, true},
-      {Kind::Button, 720, 840, 1575, 375, 0}},
-     {kCommand1}},
-    {"Form3",
-     3780,
-     1350,
-     1,
-     {{Kind::Picture, 0, 0, 765, 660, -1, false, Artwork::QuestionBubble},
-      {Kind::Label, 840, 360, 2625, 180, 0, true},
-      {Kind::Button, 1080, 840, 1575, 375, 1}},
-     {kCommand1}},
-    {"Form4",
-     4335,
-     1350,
-     1,
-     {{Kind::Picture, 0, 0, 765, 660, -1, false, Artwork::QuestionBubble},
-      {Kind::Label, 840, 360, 3060, 180, 0, true},
-      {Kind::Button, 600, 840, 1455, 375, 1},
-      {Kind::Button, 2400, 840, 1455, 375, 2}},
-     {kCommand1, kCommand2}},
-    {"Form5", 17190, 12585, 3500, {}, {}},
-};
+
+ExpectedScreen Expected(const showdata::Screen& screen) {
+  ExpectedScreen out{screen.name, screen.clientWidth, screen.clientHeight, screen.timerMs, {}, {}};
+  std::vector<std::pair<int, int>> buttons;  // tab index, position
+  for (const showdata::Control& c : screen.controls) {
+    const Kind kind = c.kind == "picture" ? Kind::Picture
+                      : c.kind == "label" ? Kind::Label
+                                          : Kind::Button;
+    const Artwork artwork =
+        c.picture == "question-bubble" ? Artwork::QuestionBubble : Artwork::InfoBubble;
+    if (kind == Kind::Button)
+      buttons.emplace_back(c.tabIndex, static_cast<int>(out.controls.size()));
+    out.controls.push_back(
+        {kind, c.left, c.top, c.width, c.height, c.tabIndex, c.autoSize, artwork});
+  }
+  std::sort(buttons.begin(), buttons.end());
+  for (const auto& button : buttons) out.buttonsInTabOrder.push_back(button.second);
+  return out;
+}
+
+const std::vector<ExpectedScreen> kScreens = [] {
+  std::vector<ExpectedScreen> screens;
+  for (const showdata::Screen& screen : kShow.screens) screens.push_back(Expected(screen));
+  return screens;
+}();
 
 TEST_F(ShowTest, EveryScreenIsBuiltAsLaidOut) {
   startShow();

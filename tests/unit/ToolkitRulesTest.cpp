@@ -3,9 +3,11 @@
 // the enlarging of pictures.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tests/support/ShowData.h"
 #include "toolkit/rules/FatalReport.h"
 #include "toolkit/rules/Geometry.h"
 #include "toolkit/rules/Pacing.h"
@@ -91,17 +93,22 @@ TEST(TickPacer, ABeatInsideAHandlersBoxDoesNotTickTheSameTimerAgain) {
   EXPECT_EQ(inner, 2);  // the title timer went on ticking inside the box
 }
 
-TEST(TickPacer, AHandlerMayAddATimerAndNothingTicksAfterStop) {
+TEST(TickPacer, ATimerAddedByAHandlerTicksOneIntervalLaterAndNothingTicksAfterStop) {
   TickPacer pacer{0};
-  int added = 0;
-  pacer.add(1, 0, [&] { pacer.add(1, 1, [&] { ++added; }); });
-  pacer.beat(1);
-  pacer.beat(2);
-  EXPECT_GE(added, 1);
+  std::uint64_t now = 0;
+  std::vector<std::uint64_t> ticks;  // when the added timer ticked
+  bool added = false;
+  pacer.add(1, 0, [&] {
+    if (added) return;
+    added = true;
+    pacer.add(5, now, [&] { ticks.push_back(now); });
+  });
+  for (now = 1; now <= 12; ++now) pacer.beat(now);
+  // Added at 1 during that beat: due at 6 and 11, not in the beat that added it.
+  EXPECT_EQ(ticks, (std::vector<std::uint64_t>{6, 11}));
   pacer.stop();
-  const int before = added;
   pacer.beat(100);
-  EXPECT_EQ(added, before);
+  EXPECT_EQ(ticks.size(), 2u);
 }
 
 TEST(PressFilter, APressBeforeTheScreenWasShownReachesNoButtonOfIt) {
@@ -213,7 +220,15 @@ TEST(ShownText, SetsOnlyAChangeAndAfterAFailureSetsAgain) {
 
 TEST(FatalReport, NamesTheOperationAndTheSystemsReasonUnderItsOwnTitle) {
   EXPECT_EQ(toolkit::kFatalReportTitle, u"エラー");
-  EXPECT_NE(toolkit::kFatalReportTitle, u"ぽにゃらんど\uFF1F\uFF01");  // the application title
+  // None of the show's own titles, so the report is never taken for part of the show.
+  const showdata::Show& show = showdata::TheShow();
+  std::vector<std::u16string> titles = {show.applicationTitle, show.warningBox.title};
+  for (const auto* table : {&show.standardTitles, &show.questionTitles})
+    titles.insert(titles.end(), table->begin(), table->end());
+  for (const auto* boxes : {&show.openingBoxes, &show.closingBoxes})
+    for (const showdata::Box& box : *boxes) titles.push_back(box.title);
+  for (const showdata::Screen& screen : show.screens) titles.push_back(screen.initialTitle);
+  for (const std::u16string& title : titles) EXPECT_NE(toolkit::kFatalReportTitle, title);
   const struct {
     toolkit::Operation operation;
     std::uint32_t code;

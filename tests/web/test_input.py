@@ -67,13 +67,15 @@ class InputTest(PageTest):
 
     def test_tab_moves_space_and_enter_press_y_n_and_esc_do_nothing(self):
         self.answer_opening()
-        yes, no = ["Form4", "ぽにゃらー\uff01\uff08Y\uff09"], ["Form4", "ぺけにゃらー\uff01\uff08N\uff09"]
+        def button(screen, name="Command1"):
+            return [screen, texts.control(screen, name)["text"]]
+        yes, no = button("Form4"), button("Form4", "Command2")
         steps = [
             # (keys, screen after, focused button after)
-            (["y", "n", "Y", "N", ESC], "Form1", ["Form1", "こんにちはー\uff01"]),
-            ([TAB], "Form1", ["Form1", "こんにちはー\uff01"]),  # the only button keeps it
-            ([SPACE], "Form2", ["Form2", "そうですねっ\uff01(Y)"]),
-            ([ENTER], "Form3", ["Form3", "そうですねっ\uff01\uff08Y\uff09"]),
+            (["y", "n", "Y", "N", ESC], "Form1", button("Form1")),
+            ([TAB], "Form1", button("Form1")),  # the only button keeps it
+            ([SPACE], "Form2", button("Form2")),
+            ([ENTER], "Form3", button("Form3")),
             ([ENTER], "Form4", yes),
             (["y", "n", "Y", "N", ESC], "Form4", yes),
             ([TAB], "Form4", no),

@@ -6,12 +6,11 @@ import os
 
 from PIL import Image
 
+import texts
 from page import ROOT, PageTest
 
 WINDOW = (240, 240, 240)  # the client area's background
 TRANSPARENT = (255, 0, 0)  # the GIFs' transparent colour, which must never show
-PICTURES = {"Form1": "info-bubble.gif", "Form2": "question-bubble.gif",
-            "Form3": "question-bubble.gif", "Form4": "question-bubble.gif"}
 
 
 def expected_picture(name, width, height):
@@ -52,9 +51,15 @@ class PicturesAtOne(PageTest):
                     f"const c = document.querySelector('.window[data-name=\"{screen}\"] .client')"
                     ".getBoundingClientRect(); return [devicePixelRatio, [c.left, c.top]];")
                 self.assertEqual(ratio, self.scale)
-                natural = Image.open(os.path.join(ROOT, "resources", PICTURES[screen])).size
-                size = [round(n * ratio) for n in natural]
-                picture, _ = expected_picture(PICTURES[screen], *size)
+                image = texts.control(screen, "Image1")
+                name = image["picture"] + ".gif"
+                # The laid-out size, which is the GIF's own: twips to CSS pixels, then to
+                # device pixels.
+                laid_out = [t / texts.TWIPS_PER_CSS_PIXEL for t in image["size"]]
+                natural = Image.open(os.path.join(ROOT, "resources", name)).size
+                self.assertEqual(laid_out, list(natural), f"{name} against its layout")
+                size = [round(n * ratio) for n in laid_out]
+                picture, _ = expected_picture(name, *size)
                 shot = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
                 left, top = round(client[0] * ratio), round(client[1] * ratio)
                 # Within a device pixel of the client area's corner, the pixels match.

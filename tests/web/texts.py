@@ -1,35 +1,43 @@
-"""The show's texts as the page must show them, written out here on purpose (not taken from
-the program), with the punctuation that has look-alikes given as code points."""
+"""The show's texts and layout as the page must show them, read from the data file every
+suite reads (tests/show.json), written out there on purpose and not taken from the program.
+Line breaks in box texts are the page's "\\n"."""
+import json
+import os
 
-BEEP = "\u3000\u3000\u3000\u3000 ぴ"  # four ideographic spaces, one ASCII space
-LONG_BEEP = "\u3000\u3000ぴ\uff5e\uff5eん\uff01"
-TIME_SIGNAL = "時報"
-THEME = "たったたたららん\u266a\n\uff08いつものテーマ\uff09"
-THEME_TITLE = "今日も始まりました\uff01"
+_DATA_FILE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                          "show.json")
+with open(_DATA_FILE, encoding="utf-8") as _f:
+    SHOW = json.load(_f)
 
-# (text, title, icon) of the five opening boxes, in order.
-OPENING = [
-    (BEEP, TIME_SIGNAL, None),
-    (BEEP, TIME_SIGNAL, None),
-    (BEEP, TIME_SIGNAL, None),
-    (LONG_BEEP, TIME_SIGNAL, None),
-    (THEME, THEME_TITLE, "information"),
-]
 
-_DAYS = ["月", "火", "水", "木", "金"]
-STANDARD_TITLES = [f"ぽにゃら\uff1f\uff01\uff08{d}\uff09" for d in _DAYS] + [
-    "ぽにゃら\uff1f\uff01<増刊>\uff08日\uff09"]
-# Monday and Tuesday with ASCII "!", "(" and ")".
-QUESTION_TITLES = ["ぽにゃら\uff1f!(月)", "ぽにゃら\uff1f!(火)"] + STANDARD_TITLES[2:]
+def _box(box):
+    """(text, title, icon) of a box, with None for a box that shows no icon."""
+    icon = SHOW["boxIcons"][str(box["style"])]
+    return box["text"].replace("\r\n", "\n"), box["title"], None if icon == "none" else icon
 
-TOMORROW = "それじゃあ\u3001明日もまた見てくれるかな\uff1f"
-NEXT_WEEK = "それじゃあ\u3001来週もまた見てくれるかな\uff1f"
 
-WARNING = ("ハードディスクを初期化します", "警告", "stop")
-APOLOGY = ("ってゆうのはウソ\uff01\n\nノリ良く行きましょう\uff01\uff08謎\uff09",
-           "ゴメンネ\uff01(^^;", "information")
-CREDITS = ("制作・著作\n\n\uff31\uff35\uff29\uff2d\uff22\uff21\uff2c\uff34\uff08仮\uff09",
-           "おしまい", "information")
+OPENING = [_box(box) for box in SHOW["openingBoxes"]]  # (text, title, icon), in order
+BEEP, _, _ = OPENING[0]
+LONG_BEEP, TIME_SIGNAL, _ = OPENING[3]
+THEME, THEME_TITLE, _ = OPENING[4]
 
-APP_TITLE = "ぽにゃらんど\uff1f\uff01"
-AGAIN = "もう一度見る"
+STANDARD_TITLES = SHOW["standardTitles"]
+QUESTION_TITLES = SHOW["questionTitles"]
+
+TOMORROW = SHOW["tomorrowText"]
+NEXT_WEEK = SHOW["nextWeekText"]
+
+WARNING = _box(SHOW["warningBox"])
+APOLOGY, CREDITS = (_box(box) for box in SHOW["closingBoxes"])
+
+APP_TITLE = SHOW["applicationTitle"]
+AGAIN = SHOW["page"]["againButton"]
+
+# Each screen's layout: its client size and controls in twips, by screen name.
+SCREENS = {screen["name"]: screen for screen in SHOW["screens"]}
+TWIPS_PER_CSS_PIXEL = 15
+
+
+def control(screen, name):
+    """The control `name` (Image1, Label1, Command1, ...) of `screen`, as laid out."""
+    return next(c for c in SCREENS[screen]["controls"] if c["name"] == name)

@@ -16,7 +16,6 @@ namespace toolkit::win32 {
 
 namespace {
 
-constexpr wchar_t kScreenClass[] = L"PonyaraScreen";
 ATOM screenClass = 0;  // set once by Register
 
 int Pixels(int twips, UINT dpi) { return TwipsToPixels(twips, static_cast<int>(dpi)); }

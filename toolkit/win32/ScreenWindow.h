@@ -12,15 +12,12 @@
 #include "toolkit/Toolkit.h"
 #include "toolkit/rules/ShownText.h"
 #include "toolkit/win32/Handles.h"
+#include "toolkit/win32/WindowNames.h"
 
 namespace toolkit::win32 {
 
 class Assets;
 class Clock;
-
-// Child window ids are 100 + the control's position in its window, clear of IDOK and
-// IDCANCEL, which the dialog manager sends for Enter and Esc.
-inline constexpr int kFirstControlId = 100;
 
 class ScreenWindow final : public Window {
  public:

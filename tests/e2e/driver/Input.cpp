@@ -1,0 +1,87 @@
+#include "Input.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "WindowQuery.h"
+
+namespace driver {
+
+namespace {
+
+void Send(std::vector<INPUT> inputs) {
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+INPUT MouseInput(DWORD flags, POINT at) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int width = std::max(2, GetSystemMetrics(SM_CXVIRTUALSCREEN));
+  const int height = std::max(2, GetSystemMetrics(SM_CYVIRTUALSCREEN));
+  input.mi.dx = static_cast<LONG>(((at.x - left) * 65535LL + (width - 1) / 2) / (width - 1));
+  input.mi.dy = static_cast<LONG>(((at.y - top) * 65535LL + (height - 1) / 2) / (height - 1));
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+  return input;
+}
+
+INPUT KeyInput(WORD vk, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+}  // namespace
+
+void MoveCursor(POINT at) {
+  SetCursorPos(at.x, at.y);
+  Send({MouseInput(0, at)});
+}
+
+void Click(POINT at) {
+  MoveCursor(at);
+  Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
+}
+
+void DoubleClick(POINT at) {
+  MoveCursor(at);
+  Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at),
+        MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
+}
+
+void ClickWindow(HWND window) { Click(WindowRect(window).centre()); }
+
+void PressKey(WORD vk) { Send({KeyInput(vk, false), KeyInput(vk, true)}); }
+
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (WORD vk : keys) inputs.push_back(KeyInput(vk, false));
+  for (auto it = std::rbegin(keys); it != std::rend(keys); ++it)
+    inputs.push_back(KeyInput(*it, true));
+  Send(inputs);
+}
+
+bool BringToFront(HWND window) {
+  if (GetForegroundWindow() == window) return true;
+  SetForegroundWindow(window);
+  return WaitFor([&] { return GetForegroundWindow() == window; }, 2s);
+}
+
+bool MoveWindowTo(HWND window, POINT to) {
+  if (!SetWindowPos(window, nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+    return false;
+  return WaitFor(
+      [&] {
+        const Rect r = WindowRect(window);
+        return r.left == to.x && r.top == to.y;
+      },
+      2s);
+}
+
+void RequestClose(HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+}  // namespace driver
