@@ -18,8 +18,8 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SITE = os.environ.get("PONYARA_WEB_DIR", os.path.join(ROOT, "build", "web"))
 # The suite's own page with a tick that opens a box during a box (tests/web/probe/).
 PROBE = os.path.join(ROOT, "build", "web-cmake", "probe")
-PAGE_FILES = {"/index.html", "/index.js", "/index.wasm", "/program.ico", "/info-bubble.gif",
-              "/question-bubble.gif"}
+# The page is one file: its script, WebAssembly, pictures and icon are inside it.
+PAGE_FILES = {"/index.html"}
 
 
 class Server:

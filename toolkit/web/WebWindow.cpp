@@ -19,7 +19,8 @@ EM_JS(int, web_add_picture, (int window, int id, const char* file, int fileLengt
                              int top, int width, int height), {
   const ui = Module.ui;
   const picture = document.createElement("img");
-  picture.src = ui.ascii(file, fileLength);
+  const name = ui.ascii(file, fileLength);
+  picture.src = (globalThis.PONYARA_ASSETS || {})[name] || name;
   picture.alt = "";
   picture.draggable = false;
   Object.assign(picture.style, {left: left + "px", top: top + "px", width: width + "px",
