@@ -264,10 +264,11 @@ class PageTest(unittest.TestCase):
     site = SITE
     engine = "chromium"
     from_disk = False  # opened as a file:// address rather than from the server
+    page_file = "index.html"
 
     @classmethod
     def setUpClass(cls):
-        if not os.path.exists(os.path.join(cls.site, "index.html")):
+        if not os.path.exists(os.path.join(cls.site, cls.page_file)):
             raise unittest.SkipTest(f"no page built in {cls.site} (cmake --preset web)")
         cls.server = Server(cls.site)
         try:
@@ -276,8 +277,8 @@ class PageTest(unittest.TestCase):
             cls.server.close()
             raise
         cls.driver = getattr(cls.page, "driver", None)
-        cls.url = ("file://" + os.path.join(cls.site, "index.html") if cls.from_disk
-                   else cls.server.url)
+        cls.url = ("file://" + os.path.join(cls.site, cls.page_file) if cls.from_disk
+                   else cls.server.url + cls.page_file)
 
     @classmethod
     def tearDownClass(cls):
