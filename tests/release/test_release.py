@@ -190,6 +190,8 @@ class UnpackedPageTest(page.PageTest):
         with zipfile.ZipFile(os.path.join(DIST, zips[0])) as archive:
             archive.extractall(cls.work)
         cls.site = os.path.join(cls.work, zips[0].removesuffix(".zip"))
+        if not os.path.isfile(os.path.join(cls.site, cls.page_file)):
+            raise AssertionError(f"no {cls.page_file} in {zips[0]}")
         super().setUpClass()
 
     @classmethod
