@@ -141,7 +141,7 @@ class WebKit(SeleniumEngine):
         os.close(write)
         with os.fdopen(read) as pipe:
             display = ":" + pipe.readline().strip()
-        environment = dict(os.environ, DISPLAY=display, GDK_SCALE=str(int(scale)))
+        environment = dict(os.environ, DISPLAY=display)
         self.service = WebKitService("/usr/bin/WebKitWebDriver", env=environment,
                                      log_path=os.devnull)
         self.service.start()

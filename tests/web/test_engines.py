@@ -2,11 +2,13 @@
 Chromium: the week, the no path, the keys, and a whole show that asks the network for
 nothing while the browser refuses a request made on the page; and in each of the three
 engines from a file:// address, as a page passed on by hand plays: the opening, one day and
-the no path."""
+the no path; and in Chromium from below the server's root."""
+import os
+
+import page
 import test_input
 import test_privacy
 import test_show
-from page import PageTest
 
 OPENING = "test_opening_boxes_come_in_order_before_any_screen"
 DAYS = "test_a_week_past_the_sunday_wrap_by_clicks"
@@ -24,10 +26,13 @@ def cases(owner, *names):
 EVERY_ENGINE = {**cases(test_show.ShowTest, DAYS, NO), **cases(test_input.InputTest, *KEYS),
                 **cases(test_privacy.PrivacyTest, *NETWORK), "days": len(test_show.WEEK)}
 FROM_DISK = {**cases(test_show.ShowTest, OPENING, DAYS, NO), "days": 1, "from_disk": True}
+# The page served from a folder below the server's root, as on any static host.
+UNDER_A_PATH = {**cases(test_show.ShowTest, OPENING), "site": os.path.dirname(page.SITE),
+                "page_file": os.path.join(os.path.basename(page.SITE), "index.html")}
 
 
 def engine_test(name, engine, attributes):
-    return type(name, (PageTest,), {"engine": engine, **attributes})
+    return type(name, (page.PageTest,), {"engine": engine, **attributes})
 
 
 WebKitTest = engine_test("WebKitTest", "webkit", EVERY_ENGINE)
@@ -35,3 +40,4 @@ FirefoxTest = engine_test("FirefoxTest", "firefox", EVERY_ENGINE)
 ChromiumFromDiskTest = engine_test("ChromiumFromDiskTest", "chromium", FROM_DISK)
 WebKitFromDiskTest = engine_test("WebKitFromDiskTest", "webkit", FROM_DISK)
 FirefoxFromDiskTest = engine_test("FirefoxFromDiskTest", "firefox", FROM_DISK)
+ChromiumUnderAPathTest = engine_test("ChromiumUnderAPathTest", "chromium", UNDER_A_PATH)
