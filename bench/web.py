@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The web page's figures: page load to the first box, idle CPU of the browser and its
-renderer with the pointer parked (against a blank page with one idle interval timer), and
-the gzipped size of index.js + index.wasm. Prints a table and appends it to --append.
+"""The web page's figures: page load to the first box, from the server and from a file://
+address, idle CPU of the browser and its renderer with the pointer parked (against a blank
+page with one idle interval timer), and the gzipped size of the page, one file with
+everything inside. Prints a table and appends it to --append.
 
     bench/web.py [--runs N] [--idle-seconds N] [--idle-rounds N] [--append FILE] [--no-build]
 
@@ -115,11 +116,14 @@ def measure(options):
     try:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                {"source": FIRST_BOX_PROBE})
-        first_box = []
-        for _ in range(options.runs):
-            driver.get(server.url)
-            first_box.append(page.wait_until(
-                lambda: driver.execute_script("return window.firstBoxAt"), 10, "the first box"))
+        first_box = {}
+        for where, url in (("server", server.url), ("file", f"file://{site}/index.html")):
+            first_box[where] = []
+            for _ in range(options.runs):
+                driver.get(url)
+                first_box[where].append(page.wait_until(
+                    lambda: driver.execute_script("return window.firstBoxAt"), 10,
+                    "the first box"))
 
         processes = browser_processes(driver.service.process.pid)
         idle = {"blank": [], "show": []}
@@ -140,9 +144,9 @@ def measure(options):
         server.close()
         shutil.rmtree(site, ignore_errors=True)
 
-    size = sum(len(gzip.compress(open(os.path.join(page.SITE, name), "rb").read(), 9))
-               for name in ("index.js", "index.wasm"))
-    return statistics.median(first_box), idle, size
+    with open(os.path.join(page.SITE, "index.html"), "rb") as html:
+        size = len(gzip.compress(html.read(), 9))
+    return {where: statistics.median(times) for where, times in first_box.items()}, idle, size
 
 
 def table(first_box_ms, idle, size, options):
@@ -150,13 +154,15 @@ def table(first_box_ms, idle, size, options):
     ratio = show / blank if blank else float("inf")
     kib = size / 1024
     rows = [
-        ("Page load to the first box (ms, median of %d)" % options.runs, "–",
-         f"{first_box_ms:.1f}", "–", "≤ 200 ms", first_box_ms <= 200),
+        (f"Page load to the first box, {label} (ms, median of {options.runs})", "–",
+         f"{first_box_ms[where]:.1f}", "–", "≤ 200 ms", first_box_ms[where] <= 200)
+        for where, label in (("server", "from the server"), ("file", "from a file:// address"))
+    ] + [
         (f"Idle CPU in {options.idle_seconds} s, browser + renderer, Form1, pointer parked "
          f"(ms, median of {options.idle_rounds})", f"{blank:.1f}", f"{show:.1f}",
          f"{ratio:.2f}", "≤ 1.2×", ratio <= 1.2),
-        ("index.js + index.wasm gzipped (KiB)", "–", f"{kib:.1f}", "–", "≤ 150 KB",
-         size <= 150_000),
+        ("index.html, the whole page, gzipped (KiB)", "–", f"{kib:.1f}", "–", "≤ 60 KB",
+         size <= 60_000),
     ]
     lines = ["## The web page (headless Chromium)", "",
              "| Figure | Blank page ¹ | Page | Ratio | Target | Met |",

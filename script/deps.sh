@@ -7,7 +7,14 @@ PONYARA_PKGS_UNIT="g++ cmake make libgtest-dev googletest nlohmann-json3-dev"
 PONYARA_PKGS_WINE="wine wine64 wine32:i386 xvfb xauth x11-utils fonts-ipafont-gothic fonts-wine"
 PONYARA_PKGS_CHECKS="python3 python3-pefile python3-pil icoutils imagemagick"
 PONYARA_PKGS_RELEASE="python3 coreutils"
-PONYARA_PKGS_WEB="emscripten binaryen chromium chromium-driver python3-selenium fonts-noto-cjk"
+# The page is built with Emscripten, and played in Chromium, in WebKitGTK (its MiniBrowser
+# through WebKitWebDriver, on an Xvfb) and in Firefox (driven by npm's puppeteer-core, hence
+# Node.js and npm).
+PONYARA_PKGS_WEB_BUILD="emscripten binaryen"
+PONYARA_PKGS_WEB="$PONYARA_PKGS_WEB_BUILD chromium chromium-driver python3-selenium fonts-noto-cjk
+  webkit2gtk-driver firefox-esr xvfb xauth nodejs"
+# Debian's nodejs comes without npm; a Node.js from elsewhere may bring its own.
+command -v npm >/dev/null 2>&1 || PONYARA_PKGS_WEB="$PONYARA_PKGS_WEB npm"
 
 ponyara_missing_packages() {
   local pkg missing=()
@@ -40,4 +47,17 @@ ponyara_require_packages() {
   # shellcheck disable=SC2086
   apt-get install -y -qq --no-install-recommends $missing >&2 ||
     { echo "apt-get install failed for: $missing" >&2; exit 1; }
+}
+
+# ponyara_npm_ci FOLDER: installs FOLDER's npm packages from its lock file into
+# FOLDER/node_modules, unless they are there from the same lock file already. Downloads no
+# browser.
+ponyara_npm_ci() {
+  local folder=$1
+  if [ -f "$folder/node_modules/.package-lock.json" ] &&
+    [ "$folder/node_modules/.package-lock.json" -nt "$folder/package-lock.json" ]; then
+    return 0
+  fi
+  (cd "$folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error >&2) ||
+    { echo "npm ci failed in $folder" >&2; return 1; }
 }

@@ -1,9 +1,12 @@
 """Runs script/release and checks what it writes: build/dist/ponyara-<version>.zip and
-build/dist/SHA256SUMS. The version, the maker and the programs are taken from the built
-programs (build/ponyara.exe, build/x86/ponyara.exe), not from the release script."""
+build/dist/SHA256SUMS. The version, the maker, the programs and the page are taken from
+what was built (build/ponyara.exe, build/x86/ponyara.exe, build/web/index.html), not from
+the release script."""
 import os
+import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import types
@@ -13,13 +16,16 @@ import zipfile
 import pefile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
+import page  # noqa: E402
 DIST = os.path.join(ROOT, "build", "dist")
 MAKE_RELEASE = os.path.join(ROOT, "script", "make-release")
 BOM = b"\xef\xbb\xbf"
 
-# Name in the zip, the built program it is.
+# Name in the zip, the built program or page it is.
 PROGRAMS = (("ponyara-64bit.exe", os.path.join(ROOT, "build", "ponyara.exe")),
-            ("ponyara-32bit.exe", os.path.join(ROOT, "build", "x86", "ponyara.exe")))
+            ("ponyara-32bit.exe", os.path.join(ROOT, "build", "x86", "ponyara.exe")),
+            ("ponyara.html", os.path.join(ROOT, "build", "web", "index.html")))
 SECTIONS = ("■ 概要", "■ 動作環境", "■ 使い方", "■ アンインストール", "■ 制作")
 
 
@@ -88,10 +94,12 @@ class ReleaseTest(unittest.TestCase):
         names = [i.filename for i in self.archive.infolist()]
         self.assertEqual(names, [self.folder] + [self.folder + n for n in
                                                  ("ponyara-64bit.exe", "ponyara-32bit.exe",
-                                                  "readme.txt", "SHA256SUMS")])
+                                                  "ponyara.html", "readme.txt",
+                                                  "SHA256SUMS")])
         stamp = time.gmtime(commit_time())
         when = stamp[:5] + (stamp.tm_sec // 2 * 2,)  # a zip keeps even seconds
-        modes = {"/": 0o40755, ".exe": 0o100755, "readme.txt": 0o100644, "SHA256SUMS": 0o100644}
+        modes = {"/": 0o40755, ".exe": 0o100755, ".html": 0o100644, "readme.txt": 0o100644,
+                 "SHA256SUMS": 0o100644}
         for info in self.archive.infolist():
             mode = next(m for end, m in modes.items() if info.filename.endswith(end))
             self.assertEqual((info.filename, info.date_time, info.create_system,
@@ -117,6 +125,15 @@ class ReleaseTest(unittest.TestCase):
             self.assertIn(f"\r\n{section}\r\n", text)
         maker = text.split("■ 制作")[1]
         self.assertIn(self.strings["CompanyName"], maker)
+
+    def test_readme_names_every_file_and_the_japanese_font_the_project_runs_wine_with(self):
+        text = self.member("readme.txt").decode("utf-8-sig")
+        for name, _ in PROGRAMS:
+            self.assertIn(name, text)
+        with open(os.path.join(ROOT, "script", "deps.sh"), encoding="utf-8") as f:
+            wine_packages = re.search(r'PONYARA_PKGS_WINE="([^"]*)"', f.read()).group(1).split()
+        japanese = {p for p in wine_packages if p.startswith("fonts-") and p != "fonts-wine"}
+        self.assertEqual(set(re.findall(r"\bfonts-[a-z0-9-]+", text)), japanese)
 
     def test_sums_in_the_zip_check_the_other_files(self):
         folder = os.path.join(self.work, self.folder)
@@ -156,6 +173,38 @@ class ReleaseTest(unittest.TestCase):
 for _name, _built in PROGRAMS:
     setattr(ReleaseTest, f"test_{_name.replace('-', '_').replace('.', '_')}_is_the_built_program",
             lambda self, n=_name, b=_built: self.check_program(n, b))
+
+
+class UnpackedPageTest(page.PageTest):
+    """The page from the unpacked zip, opened from disk as a double click opens it."""
+
+    from_disk = True
+    page_file = "ponyara.html"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix="ponyara-unpacked-")
+        zips = [n for n in os.listdir(DIST) if n.endswith(".zip")] if os.path.isdir(DIST) else []
+        if len(zips) != 1:
+            raise AssertionError(f"no one zip in {DIST}: {zips}")
+        with zipfile.ZipFile(os.path.join(DIST, zips[0])) as archive:
+            archive.extractall(cls.work)
+        cls.site = os.path.join(cls.work, zips[0].removesuffix(".zip"))
+        if not os.path.isfile(os.path.join(cls.site, cls.page_file)):
+            raise AssertionError(f"no {cls.page_file} in {zips[0]}")
+        super().setUpClass()
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def test_plays_the_opening_and_a_day_from_the_unpacked_folder(self):
+        self.answer_opening()
+        self.walk_to_question()
+        self.click_through("Form4", 0)
+        self.answer_opening()
+        self.assertEqual(self.page.console_errors(), [])
 
 
 class EntryTimeTest(unittest.TestCase):

@@ -1,9 +1,9 @@
-"""Builds both programs a second time from a copy of the source tree in another folder
-(build/repro/src) and checks that they are byte for byte the programs of build/: the same
-sources give the same programs wherever and whenever they are built.
+"""Builds both programs and the page a second time from a copy of the source tree in
+another folder (build/repro/src) and checks that they are byte for byte those of build/:
+the same sources give the same programs and page wherever and whenever they are built.
 
-The first programs are build/ponyara.exe and build/x86/ponyara.exe, built before this
-suite runs (script/test builds them)."""
+The first ones are build/ponyara.exe, build/x86/ponyara.exe and build/web/index.html, built
+before this suite runs (script/test builds them)."""
 import os
 import shutil
 import subprocess
@@ -15,8 +15,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 REPRO = os.path.join(ROOT, "build", "repro")
 COPY = os.path.join(REPRO, "src")
 
-# Preset, the program it writes below build/.
-PROGRAMS = (("windows", "ponyara.exe"), ("windows-x86", os.path.join("x86", "ponyara.exe")))
+# Preset, its target, the file it writes below build/.
+PROGRAMS = (("windows", "ponyara", "ponyara.exe"),
+            ("windows-x86", "ponyara", os.path.join("x86", "ponyara.exe")),
+            ("web", "ponyara_web", os.path.join("web", "index.html")))
 
 
 def source_files(root):
@@ -35,7 +37,8 @@ def source_files(root):
 
 
 def build_copy():
-    """Copies the tree to build/repro/src and builds both programs there, side by side.
+    """Copies the tree to build/repro/src and builds the programs and the page there, side
+    by side.
     Returns the presets whose build failed, with the end of their log."""
     shutil.rmtree(REPRO, ignore_errors=True)
     for name in source_files(ROOT):
@@ -44,10 +47,10 @@ def build_copy():
         shutil.copy2(os.path.join(ROOT, name), target)
     jobs = str(os.cpu_count() or 2)
     runs = []
-    for preset, _ in PROGRAMS:
+    for preset, target, _ in PROGRAMS:
         log = open(os.path.join(REPRO, f"build-{preset}.log"), "wb")
         command = (f"cmake --preset {preset} && "
-                   f"cmake --build --preset {preset} --target ponyara -j {jobs}")
+                   f"cmake --build --preset {preset} --target {target} -j {jobs}")
         runs.append((preset, log, subprocess.Popen(["sh", "-c", command], cwd=COPY, stdout=log,
                                                    stderr=subprocess.STDOUT)))
     failed = {}
@@ -90,12 +93,13 @@ class LinkTimeTest(unittest.TestCase):
         self.assertEqual(pefile.PE(path, fast_load=True).FILE_HEADER.TimeDateStamp, 0)
 
 
-for _preset, _program in PROGRAMS:
+for _preset, _, _program in PROGRAMS:
     _label = _preset.replace("-", "_")
     setattr(SecondBuildTest, f"test_{_label}_program_is_the_same_bytes",
             lambda self, p=_preset, q=_program: self.check_same_bytes(p, q))
-    setattr(LinkTimeTest, f"test_{_label}_program_has_link_time_stamp_zero",
-            lambda self, q=_program: self.check_time_stamp(q))
+    if _program.endswith(".exe"):
+        setattr(LinkTimeTest, f"test_{_label}_program_has_link_time_stamp_zero",
+                lambda self, q=_program: self.check_time_stamp(q))
 
 
 if __name__ == "__main__":

@@ -127,7 +127,7 @@ def play_to_the_end(test):
 
 
 def axe_script():
-    """axe-core's script, installed from the lock file on first use."""
+    """axe-core's script, installed from the lock file (by script/test, else on first use)."""
     script = os.path.join(AXE, "node_modules", "axe-core", "axe.min.js")
     if not os.path.exists(script):
         subprocess.run(["npm", "ci", "--no-audit", "--no-fund"], cwd=AXE, check=True,
@@ -144,4 +144,6 @@ class PhoneTest(page.PageTest):
         if not os.path.exists(os.path.join(cls.site, "index.html")):
             raise unittest.SkipTest(f"no page built in {cls.site}")
         cls.server = page.Server(cls.site)
-        cls.driver = phone()
+        cls.page = page.SeleniumEngine(phone())
+        cls.driver = cls.page.driver
+        cls.url = cls.server.url + cls.page_file

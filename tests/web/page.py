@@ -1,25 +1,42 @@
-"""The show's page in headless Chromium, served from build/web by a server of our own.
+"""The show's page in a browser, served from build/web by a server of our own or opened
+from disk.
 
-Helpers for the web suite: a local server that records every request, a browser at a
-chosen device pixel ratio, and the user's moves on the page (boxes, screens, keys).
+Helpers for the web suite: a local server that records every request, the browsers, and
+the user's moves on the page (boxes, screens, keys). A case is written once against a
+small interface that each engine gives, and runs in Chromium (chromedriver), WebKit
+(WebKitGTK's MiniBrowser through WebKitWebDriver, on an Xvfb of its own) and Firefox
+(firefox-esr over WebDriver BiDi, by puppeteer-core in tests/web/firefox/).
 """
 import functools
 import http.server
+import json
 import os
+import shutil
+import subprocess
+import tempfile
 import threading
 import time
 import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.remote.webdriver import WebDriver as RemoteWebDriver
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SITE = os.environ.get("PONYARA_WEB_DIR", os.path.join(ROOT, "build", "web"))
 # The suite's own page with a tick that opens a box during a box (tests/web/probe/).
 PROBE = os.path.join(ROOT, "build", "web-cmake", "probe")
-PAGE_FILES = {"/index.html", "/index.js", "/index.wasm", "/program.ico", "/info-bubble.gif",
-              "/question-bubble.gif"}
+# The page is one file: its script, WebAssembly, pictures and icon are inside it.
+PAGE_FILES = {"/index.html"}
+FIREFOX_DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox")
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+
+# Keys by their DOM names, as the cases press them.
+ENTER, SPACE, ESC, TAB, SHIFT_TAB = "Enter", " ", "Escape", "Tab", "Shift+Tab"
 
 
 class Server:
@@ -52,6 +69,7 @@ class Server:
 
 
 def browser(scale=1.0, width=1024, height=768):
+    """Headless Chromium through chromedriver."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ("--headless", "--disable-gpu", "--no-first-run",
@@ -62,6 +80,149 @@ def browser(scale=1.0, width=1024, height=768):
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+class SeleniumEngine:
+    """What a case does on the page, through a Selenium driver."""
+
+    SELENIUM_KEYS = {ENTER: Keys.ENTER, SPACE: Keys.SPACE, ESC: Keys.ESCAPE, TAB: Keys.TAB}
+    shift_tab = True  # whether Shift+Tab arrives as the key "Tab" with Shift held
+
+    def __init__(self, driver):
+        self.driver = driver
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def run(self, body, *args):
+        """Runs a function body (with `return`) in the page; gives its value."""
+        return self.driver.execute_script(body, *args)
+
+    def click(self, selector, index=0):
+        self.driver.find_elements(By.CSS_SELECTOR, selector)[index].click()
+
+    def press(self, *keys):
+        chain = ActionChains(self.driver)
+        for key in keys:
+            if key == SHIFT_TAB:
+                chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+            else:
+                chain.send_keys(self.SELENIUM_KEYS.get(key, key))
+        chain.perform()
+
+    def console_errors(self):
+        """The page's console errors, or None where the engine does not tell them."""
+        return None
+
+    def quit(self):
+        self.driver.quit()
+
+
+class Chromium(SeleniumEngine):
+    def __init__(self, scale=1.0, width=1024, height=768):
+        super().__init__(browser(scale, width, height))
+
+    def console_errors(self):
+        return [entry["message"] for entry in self.driver.get_log("browser")
+                if entry["level"] == "SEVERE"]
+
+
+class WebKit(SeleniumEngine):
+    """WebKitGTK's MiniBrowser, on an X display of its own."""
+
+    # WebKitWebDriver sends Tab with Shift held as the key "Unidentified" (code "Tab").
+    shift_tab = False
+
+    def __init__(self, scale=1.0, width=1024, height=768):
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width + 64}x{height + 128}x24",
+             "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as pipe:
+            display = ":" + pipe.readline().strip()
+        environment = dict(os.environ, DISPLAY=display)
+        self.service = WebKitService("/usr/bin/WebKitWebDriver", env=environment,
+                                     log_path=os.devnull)
+        self.service.start()
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = MINIBROWSER
+        options.add_argument("--automation")
+        try:
+            driver = RemoteWebDriver(command_executor=self.service.service_url, options=options)
+            driver.set_window_rect(0, 0, width, height)
+        except Exception:
+            self.service.stop()
+            self.xvfb.kill()
+            raise
+        super().__init__(driver)
+
+    def quit(self):
+        try:
+            super().quit()
+        finally:
+            self.service.stop()
+            self.xvfb.terminate()
+            self.xvfb.wait()
+
+
+class Firefox:
+    """firefox-esr driven over WebDriver BiDi by tests/web/firefox/bridge.js, one JSON line
+    a request and one an answer."""
+
+    shift_tab = True
+
+    def __init__(self, scale=1.0, width=1024, height=768):
+        if not os.path.isdir(os.path.join(FIREFOX_DRIVER, "node_modules", "puppeteer-core")):
+            raise unittest.SkipTest("puppeteer-core is not installed (npm ci in tests/web/firefox)")
+        self.profile = tempfile.mkdtemp(prefix="ponyara-firefox-")
+        self.process = subprocess.Popen(
+            ["node", "bridge.js", str(width), str(height)], cwd=FIREFOX_DRIVER,
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+            env=dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1", HOME=self.profile))
+        self.answer()
+
+    def answer(self):
+        line = self.process.stdout.readline()
+        if not line:
+            raise AssertionError("the Firefox bridge stopped")
+        reply = json.loads(line)
+        if "error" in reply:
+            raise AssertionError(reply["error"])
+        return reply["value"]
+
+    def call(self, op, *args):
+        self.process.stdin.write(json.dumps({"op": op, "args": list(args)}) + "\n")
+        self.process.stdin.flush()
+        return self.answer()
+
+    def open(self, url):
+        self.call("open", url)
+
+    def run(self, body, *args):
+        return self.call("run", body, list(args))
+
+    def click(self, selector, index=0):
+        self.call("click", selector, index)
+
+    def press(self, *keys):
+        self.call("press", list(keys))
+
+    def console_errors(self):
+        return self.call("errors")
+
+    def quit(self):
+        try:
+            self.process.stdin.close()
+            self.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        finally:
+            self.process.stdout.close()
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+ENGINES = {"chromium": Chromium, "webkit": WebKit, "firefox": Firefox}
 
 
 def wait_until(condition, timeout=5.0, what="the page"):
@@ -95,30 +256,42 @@ return {
 
 
 class PageTest(unittest.TestCase):
-    """One server and one browser for the tests of a class; a fresh page for each test."""
+    """One server and one browser for the tests of a class; a fresh page for each test.
+    The cases speak to the page through self.page (any engine); self.driver is Chromium's
+    Selenium driver, for the cases that need more of it."""
 
     scale = 1.0
     site = SITE
+    engine = "chromium"
+    from_disk = False  # opened as a file:// address rather than from the server
+    page_file = "index.html"
 
     @classmethod
     def setUpClass(cls):
-        if not os.path.exists(os.path.join(cls.site, "index.html")):
+        if not os.path.exists(os.path.join(cls.site, cls.page_file)):
             raise unittest.SkipTest(f"no page built in {cls.site} (cmake --preset web)")
         cls.server = Server(cls.site)
-        cls.driver = browser(cls.scale)
+        try:
+            cls.page = ENGINES[cls.engine](cls.scale)
+        except BaseException:
+            cls.server.close()
+            raise
+        cls.driver = getattr(cls.page, "driver", None)
+        cls.url = ("file://" + os.path.join(cls.site, cls.page_file) if cls.from_disk
+                   else cls.server.url + cls.page_file)
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
+        cls.page.quit()
         cls.server.close()
 
     def setUp(self):
         self.server.requests.clear()
-        self.driver.get(self.server.url)
+        self.page.open(self.url)
         self.wait_for(lambda s: s["box"], "the first box")
 
     def state(self):
-        return self.driver.execute_script(_STATE)
+        return self.page.run(_STATE)
 
     def wait_for(self, condition, what, timeout=5.0):
         return wait_until(lambda: (lambda s: s if condition(s) else None)(self.state()),
@@ -126,10 +299,10 @@ class PageTest(unittest.TestCase):
 
     def ok(self):
         """Answers the open box with a click on its OK button, and waits for it to go."""
-        box = self.driver.find_element(By.CSS_SELECTOR, "dialog[open] .ok")
-        number = box.find_element(By.XPATH, "ancestor::dialog").get_attribute("data-box")
-        box.click()
-        wait_until(lambda: not self.driver.execute_script(
+        number = self.page.run(
+            "return [...document.querySelectorAll('dialog[open]')].pop().dataset.box")
+        self.page.click(f'dialog[data-box="{number}"] .ok')
+        wait_until(lambda: not self.page.run(
             f"return document.querySelector('dialog[data-box=\"{number}\"]')"),
             what="the box to close")
 
@@ -139,15 +312,32 @@ class PageTest(unittest.TestCase):
             self.ok()
         return self.wait_for(lambda s: s["screens"] == ["Form1"], "Form1")
 
+    @staticmethod
+    def buttons(screen):
+        return f'.window[data-name="{screen}"] button.command'
+
     def button(self, screen, index=0):
-        return self.driver.find_elements(
-            By.CSS_SELECTOR, f'.window[data-name="{screen}"] button.command')[index]
+        """The button as a Selenium element (Chromium's and WebKit's cases)."""
+        return self.driver.find_elements(By.CSS_SELECTOR, self.buttons(screen))[index]
 
     def click_through(self, screen, index=0, then=None):
-        self.button(screen, index).click()
+        self.page.click(self.buttons(screen), index)
         if then:
             return self.wait_for(lambda s: s["screens"] == [then], then)
         return self.state()
+
+    def press(self, *keys):
+        self.page.press(*keys)
+        return self.settle()
+
+    def text(self, selector):
+        return self.page.run("return document.querySelector(arguments[0]).innerText", selector)
+
+    def focused_button(self):
+        """The screen and label of the button that has the focus, if one has."""
+        return self.page.run(
+            "const b = document.activeElement; return b.matches('button.command') ? "
+            "[b.closest('.window').dataset.name, b.textContent] : null")
 
     def walk_to_question(self):
         self.click_through("Form1", then="Form2")

@@ -4,30 +4,12 @@ import time
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
 
 import texts
-from page import PageTest
-
-ENTER, SPACE, ESC, TAB = Keys.ENTER, Keys.SPACE, Keys.ESCAPE, Keys.TAB
+from page import ENTER, ESC, SHIFT_TAB, SPACE, TAB, PageTest
 
 
 class InputTest(PageTest):
-    def press(self, *keys):
-        chain = ActionChains(self.driver)
-        for key in keys:
-            if key == "shift+tab":
-                chain.key_down(Keys.SHIFT).send_keys(TAB).key_up(Keys.SHIFT)
-            else:
-                chain.send_keys(key)
-        chain.perform()
-        return self.settle()
-
-    def focused_button(self):
-        return self.driver.execute_script(
-            "const b = document.activeElement; return b.matches('button.command') ? "
-            "[b.closest('.window').dataset.name, b.textContent] : null")
-
     def quick_double_click(self, screen):
         """Two clicks whose presses were both made before the page could answer the first:
         input the browser delivers late, stamped with the time it was made."""
@@ -56,12 +38,12 @@ class InputTest(PageTest):
         for keys in [[ENTER], [SPACE], [ESC], [TAB, "y", "n", "Y", "N", ENTER], [SPACE]]:
             with self.subTest(keys=keys):
                 before = self.wait_for(lambda s: s["box"], "a box")
-                number = self.driver.execute_script(
+                number = self.page.run(
                     "return document.querySelector('dialog[open]').dataset.box")
                 state = self.press(*keys[:-1])
                 self.assertEqual(state["box"], before["box"], "only the last key answers")
                 self.press(keys[-1])
-                self.assertIsNone(self.driver.execute_script(
+                self.assertIsNone(self.page.run(
                     f"return document.querySelector('dialog[data-box=\"{number}\"]')"))
         self.wait_for(lambda s: s["screens"] == ["Form1"], "Form1")
 
@@ -80,9 +62,11 @@ class InputTest(PageTest):
             (["y", "n", "Y", "N", ESC], "Form4", yes),
             ([TAB], "Form4", no),
             ([TAB], "Form4", yes),  # round again
-            (["shift+tab"], "Form4", no),
-            (["shift+tab"], "Form4", yes),
+            ([SHIFT_TAB], "Form4", no),
+            ([SHIFT_TAB], "Form4", yes),
         ]
+        if not self.page.shift_tab:  # the two Shift+Tab steps go round and back to yes
+            steps = [step for step in steps if SHIFT_TAB not in step[0]]
         for keys, screen, focused in steps:
             with self.subTest(keys=keys, screen=screen):
                 state = self.press(*keys)

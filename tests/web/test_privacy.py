@@ -1,4 +1,5 @@
-"""The page asks the network for its own files only and stores nothing."""
+"""The page asks the network for nothing but itself, the browser refuses any request it
+would make, and it stores nothing."""
 from urllib.parse import urlsplit
 
 import moves
@@ -13,7 +14,7 @@ class PrivacyTest(PageTest):
         self.play_to_the_end()
         own = PAGE_FILES | {"/"}
         self.assertLessEqual(set(self.server.requests), own)
-        entries = self.driver.execute_script(
+        entries = self.page.run(
             "return performance.getEntriesByType('navigation').concat("
             "performance.getEntriesByType('resource')).map(e => e.name)")
         origin = urlsplit(self.server.url).netloc
@@ -21,7 +22,23 @@ class PrivacyTest(PageTest):
             with self.subTest(name=name):
                 self.assertEqual(urlsplit(name).netloc, origin)
                 self.assertIn(urlsplit(name).path, own)
-        self.assertEqual(self.driver.get_log("browser"), [], "no failed load, no error")
+        errors = self.page.console_errors()
+        if errors is not None:  # WebKit's driver does not tell them
+            self.assertEqual(errors, [], "no failed load, no error")
+
+    def test_the_browser_refuses_a_request_made_on_the_page(self):
+        # As from the console: a fetch to this machine's own server, which would answer.
+        refused = self.page.run("""
+            return new Promise(done => {
+              let violated = null;
+              document.addEventListener("securitypolicyviolation",
+                                        event => { violated = event.effectiveDirective; });
+              fetch(arguments[0]).then(
+                  () => done(["answered", violated]),
+                  error => setTimeout(() => done([error.name, violated]), 100));
+            });""", self.server.url + "index.html?asked")
+        self.assertEqual(refused, ["TypeError", "connect-src"])
+        self.assertNotIn("/index.html?asked", self.server.requests)
 
     def test_stores_nothing(self):
         self.play_to_the_end()

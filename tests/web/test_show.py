@@ -1,10 +1,8 @@
 """The show in the page: the opening, a week of clicks, the no path and the close buttons."""
 import time
 
-from selenium.webdriver.common.by import By
-
 import texts
-from page import PageTest
+from page import ENTER, ESC, SPACE, PageTest
 
 
 def shown_box(state):
@@ -12,7 +10,15 @@ def shown_box(state):
     return (box["text"], box["title"], box["icons"][0] if box["icons"] else None)
 
 
+# Monday to Sunday and Monday again; from the first Friday on the question speaks of next
+# week, the next Monday included.
+WEEK = [(0, texts.TOMORROW), (1, texts.TOMORROW), (2, texts.TOMORROW), (3, texts.TOMORROW),
+        (4, texts.NEXT_WEEK), (5, texts.NEXT_WEEK), (0, texts.NEXT_WEEK)]
+
+
 class ShowTest(PageTest):
+    days = len(WEEK)  # how many days of the week test plays
+
     def test_opening_boxes_come_in_order_before_any_screen(self):
         for expected in texts.OPENING:
             state = self.wait_for(lambda s: s["box"], "an opening box")
@@ -26,10 +32,7 @@ class ShowTest(PageTest):
 
     def test_a_week_past_the_sunday_wrap_by_clicks(self):
         self.answer_opening()
-        # Monday to Sunday and Monday again; from the first Friday on the question speaks
-        # of next week, the next Monday included.
-        T, N = texts.TOMORROW, texts.NEXT_WEEK
-        for day, label in [(0, T), (1, T), (2, T), (3, T), (4, N), (5, N), (0, N)]:
+        for day, label in WEEK[:self.days]:
             with self.subTest(day=day, label=label):
                 for screen, then in [("Form1", "Form2"), ("Form2", "Form3"), ("Form3", "Form4")]:
                     state = self.wait_for(
@@ -40,8 +43,7 @@ class ShowTest(PageTest):
                 state = self.wait_for(
                     lambda s: s["captions"] == [texts.QUESTION_TITLES[day]], "Form4 title")
                 self.assertEqual(state["pageTitle"], texts.QUESTION_TITLES[day])
-                self.assertEqual(self.driver.find_element(
-                    By.CSS_SELECTOR, '.window[data-name="Form4"] .label').text, label)
+                self.assertEqual(self.text('.window[data-name="Form4"] .label'), label)
                 self.click_through("Form4", 0)
                 self.answer_opening()
 
@@ -56,7 +58,7 @@ class ShowTest(PageTest):
         self.ok()
         black = self.state()
         self.assertEqual(black["screens"], ["Form5"])
-        layer = self.driver.execute_script("""
+        layer = self.page.run("""
             const w = document.querySelector('.window[data-name="Form5"]');
             const r = w.getBoundingClientRect();
             const hit = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
@@ -69,10 +71,9 @@ class ShowTest(PageTest):
         self.assertTrue(layer["hit"], "the black layer is on top")
         # Leaving full screen, a click and keys on the black screen change nothing.
         time.sleep(0.5)
-        self.driver.execute_script(
-            "if (document.fullscreenElement) document.exitFullscreen();")
-        self.driver.find_element(By.CSS_SELECTOR, '.window[data-name="Form5"]').click()
-        self.driver.switch_to.active_element.send_keys("\ue00c yn\ue007")
+        self.page.run("if (document.fullscreenElement) document.exitFullscreen();")
+        self.page.click('.window[data-name="Form5"]')
+        self.page.press(ESC, SPACE, "y", "n", ENTER)
         state = self.wait_for(lambda s: s["box"], "the apology", timeout=6)
         elapsed = time.monotonic() - start
         self.assertGreater(elapsed, 3.3)
@@ -88,7 +89,7 @@ class ShowTest(PageTest):
         self.assertEqual(state["bodyChildren"], 1)
         self.assertEqual(state["pageTitle"], texts.APP_TITLE)
         # The line plays the show again from the start.
-        self.driver.find_element(By.CSS_SELECTOR, "#again a").click()
+        self.page.click("#again a")
         state = self.wait_for(lambda s: s["box"] and s["again"] is None, "the show again")
         self.assertEqual(shown_box(state), texts.OPENING[0])
 
@@ -100,8 +101,7 @@ class ShowTest(PageTest):
                 for before, then in [("Form1", "Form2"), ("Form2", "Form3"),
                                      ("Form3", "Form4")][:steps]:
                     self.click_through(before, then=then)
-                self.driver.find_element(
-                    By.CSS_SELECTOR, f'.window[data-name="{screen}"] .close').click()
+                self.page.click(f'.window[data-name="{screen}"] .close')
                 state = self.wait_for(lambda s: s["again"], "the end line")
                 self.assertEqual((state["bodyChildren"], state["box"]), (1, None))
                 time.sleep(0.2)

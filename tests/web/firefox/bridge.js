@@ -1,0 +1,73 @@
+// Firefox for the web suite: Debian's firefox-esr over WebDriver BiDi with puppeteer-core.
+// Reads one JSON request a line on stdin, {op, args}, and answers each with one JSON line,
+// {value} or {error}, in order.
+"use strict";
+const puppeteer = require("puppeteer-core");
+const readline = require("readline");
+
+const [width, height] = [Number(process.argv[2] || 1024), Number(process.argv[3] || 768)];
+let browser, page;
+const errors = [];
+
+const ops = {
+  async open(url) {
+    errors.length = 0;
+    await page.goto(url, {waitUntil: "load"});
+  },
+  // A function body with `return`, given its arguments, as WebDriver's execute script.
+  async run(body, args) {
+    return page.evaluate(`(function () {${body}\n}).apply(null, ${JSON.stringify(args)})`);
+  },
+  async click(selector, index) {
+    const found = await page.$$(selector);
+    if (!found[index]) throw new Error(`no element ${index} for ${selector}`);
+    await found[index].click();
+  },
+  // Keys as the DOM names them; "Shift+Tab" holds Shift for one Tab.
+  async press(keys) {
+    for (const key of keys) {
+      if (key === "Shift+Tab") {
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("Tab");
+        await page.keyboard.up("Shift");
+      } else {
+        await page.keyboard.press(key);
+      }
+    }
+  },
+  async errors() {
+    return errors.slice();
+  },
+};
+
+async function main() {
+  browser = await puppeteer.launch({
+    browser: "firefox", executablePath: "/usr/bin/firefox-esr", headless: true,
+    args: [`--width=${width}`, `--height=${height}`],
+  });
+  page = (await browser.pages())[0] || await browser.newPage();
+  await page.setViewport({width, height});
+  page.on("console", message => {
+    if (message.type() === "error") errors.push(message.text());
+  });
+  page.on("pageerror", error => errors.push(String(error)));
+  page.on("requestfailed", request => errors.push(`failed: ${request.url()}`));
+  const answer = line => process.stdout.write(JSON.stringify(line) + "\n");
+  answer({value: "ready"});
+  const lines = readline.createInterface({input: process.stdin});
+  for await (const line of lines) {
+    const {op, args} = JSON.parse(line);
+    try {
+      const value = await ops[op](...args);
+      answer({value: value === undefined ? null : value});
+    } catch (error) {
+      answer({error: String(error && error.stack || error)});
+    }
+  }
+  await browser.close();
+}
+
+main().catch(error => {
+  process.stderr.write(String(error && error.stack || error) + "\n");
+  process.exit(1);
+});

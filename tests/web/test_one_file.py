@@ -1,0 +1,31 @@
+"""The page holds its pictures and icon: data: addresses whose bytes are the files of
+resources/, used by the icon link, the caption bars and the screens' pictures."""
+import base64
+import os
+
+from page import ROOT, PageTest
+
+ASSETS = {"info-bubble.gif": "image/gif", "question-bubble.gif": "image/gif",
+          "program.ico": "image/x-icon"}
+
+
+class OneFileTest(PageTest):
+    def test_pictures_and_icon_are_the_resources_as_data_addresses_and_in_use(self):
+        addresses = self.page.run("return globalThis.PONYARA_ASSETS")
+        self.assertEqual(sorted(addresses), sorted(ASSETS))
+        for name, mime in ASSETS.items():
+            with self.subTest(name=name):
+                head, _, data = addresses[name].partition(",")
+                self.assertEqual(head, f"data:{mime};base64")
+                with open(os.path.join(ROOT, "resources", name), "rb") as f:
+                    self.assertEqual(base64.b64decode(data, validate=True), f.read())
+        self.answer_opening()
+        used = self.page.run("""
+            return {icon: document.querySelector('link[rel="icon"]').href,
+                    captions: [...document.querySelectorAll('.window > header img')]
+                                  .map(i => i.src),
+                    picture: document.querySelector('.window[data-name="Form1"] .client img').src};""")
+        self.assertEqual(used["icon"], addresses["program.ico"])
+        self.assertTrue(used["captions"])
+        self.assertEqual(set(used["captions"]), {addresses["program.ico"]})
+        self.assertEqual(used["picture"], addresses["info-bubble.gif"])
