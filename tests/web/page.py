@@ -86,7 +86,6 @@ class SeleniumEngine:
     """What a case does on the page, through a Selenium driver."""
 
     SELENIUM_KEYS = {ENTER: Keys.ENTER, SPACE: Keys.SPACE, ESC: Keys.ESCAPE, TAB: Keys.TAB}
-    shift_tab = True  # whether Shift+Tab arrives as the key "Tab" with Shift held
 
     def __init__(self, driver):
         self.driver = driver
@@ -130,8 +129,6 @@ class Chromium(SeleniumEngine):
 class WebKit(SeleniumEngine):
     """WebKitGTK's MiniBrowser, on an X display of its own."""
 
-    # WebKitWebDriver sends Tab with Shift held as the key "Unidentified" (code "Tab").
-    shift_tab = False
 
     def __init__(self, scale=1.0, width=1024, height=768):
         read, write = os.pipe()
@@ -170,7 +167,6 @@ class Firefox:
     """firefox-esr driven over WebDriver BiDi by tests/web/firefox/bridge.js, one JSON line
     a request and one an answer."""
 
-    shift_tab = True
 
     def __init__(self, scale=1.0, width=1024, height=768):
         if not os.path.isdir(os.path.join(FIREFOX_DRIVER, "node_modules", "puppeteer-core")):

@@ -65,8 +65,6 @@ class InputTest(PageTest):
             ([SHIFT_TAB], "Form4", no),
             ([SHIFT_TAB], "Form4", yes),
         ]
-        if not self.page.shift_tab:  # the two Shift+Tab steps go round and back to yes
-            steps = [step for step in steps if SHIFT_TAB not in step[0]]
         for keys, screen, focused in steps:
             with self.subTest(keys=keys, screen=screen):
                 state = self.press(*keys)

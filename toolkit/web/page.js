@@ -97,17 +97,21 @@ mergeInto(LibraryManager.library, {
   web_init: function() {
     const kind = ui.names.kind, keys = ui.names.key, flag = ui.names.flag;
     ui.appTitle = document.title;
+    // A key the browser cannot name (WebKit's Tab with Shift held) goes by its place on
+    // the keyboard.
+    const nameOf = event => event.key == "Unidentified" ? event.code : event.key;
     document.addEventListener("keydown", event => {
       if (ui.ended) return;
       ui.heardFrom();
-      const key = keys[event.key] ?? ui.names.event.otherKey;
+      const name = nameOf(event);
+      const key = keys[name] ?? ui.names.event.otherKey;
       // The program's own keys are not the browser's.
-      if (event.key in keys) event.preventDefault();
+      if (name in keys) event.preventDefault();
       ui.push({kind: kind.Key, key,
                flags: (event.shiftKey ? flag.shift : 0) | (event.repeat ? flag.repeated : 0)});
     }, true);
     document.addEventListener("keyup", event => {
-      if (event.key in keys) event.preventDefault();
+      if (nameOf(event) in keys) event.preventDefault();
     }, true);
     document.addEventListener("pointerdown", event => {
       ui.heardFrom();
