@@ -27,21 +27,22 @@ void Label::SetText(std::u16string_view text) {
   screen_.Require(label_->setText(text), Operation::SetLabel);
 }
 
-Button::Button(Screen& screen, const toolkit::ButtonLayout& layout, toolkit::Handler onClick) {
-  screen.Require(screen.window_->addButton(layout, screen.Guarded(std::move(onClick))),
-                 Operation::BuildControl);
+GuardedHandler::GuardedHandler(Screen& screen, toolkit::Handler handler)
+    : registry_(screen.registry), handler_(handler) {}
+
+// Asks the registry, which outlives every screen, before the handler touches the screen.
+void GuardedHandler::Run() const {
+  if (!registry_.Ended()) handler_();
 }
 
-Timer::Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handler onTick) {
-  screen.Require(screen.window_->startTimer(layout, screen.Guarded(std::move(onTick))),
-                 Operation::StartTimer);
+Button::Button(Screen& screen, const toolkit::ButtonLayout& layout, toolkit::Handler onClick)
+    : onClick_(screen, onClick) {
+  screen.Require(screen.window_->addButton(layout, onClick_.Bound()), Operation::BuildControl);
 }
 
-toolkit::Handler Screen::Guarded(toolkit::Handler handler) {
-  // Asks the registry, which outlives every screen, before the handler touches the screen.
-  return [&screens = registry, handler = std::move(handler)] {
-    if (!screens.Ended()) handler();
-  };
+Timer::Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handler onTick)
+    : onTick_(screen, onTick) {
+  screen.Require(screen.window_->startTimer(layout, onTick_.Bound()), Operation::StartTimer);
 }
 
 void Screen::Show() {

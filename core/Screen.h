@@ -38,16 +38,39 @@ class Label {
   toolkit::Label* label_ = nullptr;
 };
 
+// A screen's handler of a control's event, run only while the program has not ended. It
+// stays where its control built it; the toolkit is handed a pointer to it.
+class GuardedHandler {
+ public:
+  GuardedHandler(Screen& screen, toolkit::Handler handler);
+  GuardedHandler(const GuardedHandler&) = delete;
+  GuardedHandler& operator=(const GuardedHandler&) = delete;
+  toolkit::Handler Bound() const {
+    return [this] { Run(); };
+  }
+
+ private:
+  void Run() const;
+  ScreenRegistry& registry_;
+  toolkit::Handler handler_;
+};
+
 class Button {
  public:
   // `onClick` runs the screen's handler of the button's click.
   Button(Screen& screen, const toolkit::ButtonLayout& layout, toolkit::Handler onClick);
+
+ private:
+  GuardedHandler onClick_;
 };
 
 class Timer {
  public:
   // Starts at once; `onTick` runs the screen's handler of its ticks.
   Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handler onTick);
+
+ private:
+  GuardedHandler onTick_;
 };
 
 class Screen : private toolkit::WindowEvents {
@@ -81,11 +104,10 @@ class Screen : private toolkit::WindowEvents {
   friend class Label;
   friend class Button;
   friend class Timer;
+  friend class GuardedHandler;
 
   void Show();
   void Require(toolkit::Status status, toolkit::Operation operation);
-  // The screen's handler, run only while the program has not ended.
-  toolkit::Handler Guarded(toolkit::Handler handler);
 
   // toolkit::WindowEvents
   void onCloseRequest() override;

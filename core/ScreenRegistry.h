@@ -25,12 +25,7 @@ class ScreenRegistry {
   template <class S>
   S& Get() {
     static_assert(std::is_base_of_v<Screen, S>, "a screen derives from core::Screen");
-    if (Screen* screen = Find(&kKey<S>)) return static_cast<S&>(*screen);
-    auto made = std::make_unique<S>(*this);
-    S& loaded = *made;
-    screens_.push_back({&kKey<S>, std::move(made)});
-    static_cast<Screen&>(loaded).FormLoad();
-    return loaded;
+    return static_cast<S&>(GetOrLoad(&Make<S>));
   }
 
   // Shows the screen, centred on its first showing and where it was left afterwards.
@@ -53,21 +48,20 @@ class ScreenRegistry {
   void MarkEnded() { ended_ = true; }
 
  private:
-  // One variable per screen class, whose address is the class's key. Written to never;
-  // not const, so that no linker folds two of them into one.
+  // What makes a screen of one class; its address is the class's key.
+  using Factory = std::unique_ptr<Screen> (*)(ScreenRegistry&);
   template <class S>
-  static inline char kKey = 0;
+  static std::unique_ptr<Screen> Make(ScreenRegistry& screens) {
+    return std::make_unique<S>(screens);
+  }
 
   struct Slot {
-    const char* key;
+    Factory make;
     std::unique_ptr<Screen> screen;
   };
 
-  Screen* Find(const char* key) const {
-    for (const Slot& slot : screens_)
-      if (slot.key == key) return slot.screen.get();
-    return nullptr;
-  }
+  // The screen `make` makes, made, registered and loaded on the first request.
+  Screen& GetOrLoad(Factory make);
 
   toolkit::Toolkit& toolkit_;
   Module1& module1_;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -95,33 +96,34 @@ enum class BoxStyle : unsigned {
 };
 
 // An event handler of a screen: a button's click or a timer's tick. Calling an empty one
-// does nothing. (The standard std::function would bring the runtime's exception texts
-// into the program for the call of an empty one.)
+// does nothing. It holds a small callable that copies as plain bytes, such as a lambda
+// that captures a pointer or two, and calls it through one plain function: no heap, no
+// virtual table per handler. (The standard std::function would bring the runtime's
+// exception texts into the program for the call of an empty one.)
 class Handler {
  public:
   Handler() = default;
   template <class Function>
-  requires std::is_invocable_v<Function&> Handler(
-      Function function)  // NOLINT: a handler is made from any callable
-      : call_(std::make_unique<Call<Function>>(std::move(function))) {}
+  requires(std::is_invocable_v<Function&>&& std::is_trivially_copyable_v<Function> &&
+           sizeof(Function) <= 2 * sizeof(void*) && alignof(Function) <= alignof(void*))
+      Handler(Function function)  // NOLINT: a handler is made from any such callable
+      : run_(&Run<Function>) {
+    ::new (static_cast<void*>(storage_)) Function(function);
+  }
 
   void operator()() const {
-    if (call_) call_->run();
+    if (run_) run_(storage_);
   }
-  explicit operator bool() const { return call_ != nullptr; }
+  explicit operator bool() const { return run_ != nullptr; }
 
  private:
-  struct Callable {
-    virtual ~Callable() = default;
-    virtual void run() = 0;
-  };
   template <class Function>
-  struct Call final : Callable {
-    explicit Call(Function f) : function(std::move(f)) {}
-    void run() override { function(); }
-    Function function;
-  };
-  std::unique_ptr<Callable> call_;
+  static void Run(void* storage) {
+    (*std::launder(reinterpret_cast<Function*>(storage)))();
+  }
+
+  void (*run_)(void*) = nullptr;
+  alignas(void*) mutable unsigned char storage_[2 * sizeof(void*)] = {};
 };
 
 // What a window reports to its screen on its own, outside any call the screen made.

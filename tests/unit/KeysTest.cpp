@@ -61,4 +61,98 @@ TEST(KeysTest, TabOrderWrapsRoundAtBothEnds) {
         << c.current << " of " << c.count << (c.backwards ? " back" : " on");
 }
 
+// The focus among a screen's buttons, in tab order, for each key that moves it: one
+// button keeps it, two swap it, three show the wrap at either end.
+TEST(KeysTest, TabShiftTabAndTheArrowsMoveTheFocusAmongTheButtonsRoundAndRound) {
+  struct Case {
+    Key key;
+    bool shift;
+    std::size_t buttons, from, to;
+  };
+  const Case cases[] = {
+      {Key::Tab, false, 1, 0, 0},   {Key::Tab, true, 1, 0, 0},    {Key::Right, false, 1, 0, 0},
+      {Key::Down, false, 1, 0, 0},  {Key::Left, false, 1, 0, 0},  {Key::Up, false, 1, 0, 0},
+      {Key::Tab, false, 2, 0, 1},   {Key::Tab, false, 2, 1, 0},   {Key::Tab, true, 2, 0, 1},
+      {Key::Tab, true, 2, 1, 0},    {Key::Right, false, 2, 0, 1}, {Key::Right, false, 2, 1, 0},
+      {Key::Down, false, 2, 0, 1},  {Key::Down, false, 2, 1, 0},  {Key::Left, false, 2, 0, 1},
+      {Key::Left, false, 2, 1, 0},  {Key::Up, false, 2, 0, 1},    {Key::Up, false, 2, 1, 0},
+      {Key::Right, true, 2, 0, 1},  {Key::Tab, false, 3, 2, 0},   {Key::Tab, true, 3, 0, 2},
+      {Key::Down, false, 3, 1, 2},  {Key::Up, false, 3, 1, 0},    {Key::Left, false, 3, 0, 2},
+      {Key::Enter, false, 2, 1, 1}, {Key::Space, false, 2, 1, 1}, {Key::Escape, false, 2, 1, 1},
+      {Key::Other, false, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const KeyAction action = toolkit::ScreenKeyAction(c.key, c.shift, false);
+    EXPECT_EQ(toolkit::FocusAfter(action, c.from, c.buttons), c.to)
+        << "key " << static_cast<int>(c.key) << (c.shift ? " with shift" : "") << " from " << c.from
+        << " of " << c.buttons;
+  }
+}
+
+TEST(KeysTest, OnlyButtonsTakeTheFocus) {
+  EXPECT_TRUE(toolkit::TakesFocus(toolkit::ControlKind::Button));
+  EXPECT_FALSE(toolkit::TakesFocus(toolkit::ControlKind::Label));
+  EXPECT_FALSE(toolkit::TakesFocus(toolkit::ControlKind::Picture));
+}
+
+// A key held down, as the platform reports it: the first press, then its auto-repeats.
+struct HeldKey {
+  Key key;
+  int repeats;
+};
+
+// A two-button screen driven by the rules: how many presses and where the focus ends.
+struct ScreenModel {
+  std::size_t focus = 0;
+  int presses = 0;
+  void hold(const HeldKey& held) {
+    for (int n = 0; n <= held.repeats; ++n) {
+      const KeyAction action = toolkit::ScreenKeyAction(held.key, false, n > 0);
+      if (action == KeyAction::Press) ++presses;
+      focus = toolkit::FocusAfter(action, focus, 2);
+    }
+  }
+};
+
+TEST(KeysTest, AHeldKeyPressesAScreensButtonOnceAndItsRepeatsStillMoveTheFocus) {
+  struct Case {
+    HeldKey held;
+    int presses;
+    std::size_t focus;
+  };
+  // About 30 repeats a second: two seconds held.
+  const Case cases[] = {
+      {{Key::Enter, 0}, 1, 0}, {{Key::Enter, 60}, 1, 0}, {{Key::Space, 60}, 1, 0},
+      {{Key::Tab, 3}, 0, 0},   {{Key::Right, 2}, 0, 1},  {{Key::Other, 60}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ScreenModel screen;
+    screen.hold(c.held);
+    EXPECT_EQ(screen.presses, c.presses) << "key " << static_cast<int>(c.held.key);
+    EXPECT_EQ(screen.focus, c.focus) << "key " << static_cast<int>(c.held.key);
+  }
+}
+
+TEST(KeysTest, AHeldKeyAnswersOneBoxAndTheNextBoxOpenUnderItStays) {
+  for (const Key key : {Key::Enter, Key::Space, Key::Escape}) {
+    // Boxes opened one after the other; each answer opens the next, which the following
+    // repeats reach.
+    int answered = 0;
+    for (int n = 0; n <= 60; ++n) {
+      const bool repeated = n > 0;
+      if (!toolkit::BoxTakesKey(repeated)) continue;
+      if (toolkit::KeyAnswersBox(key, repeated)) ++answered;
+    }
+    EXPECT_EQ(answered, 1) << "key " << static_cast<int>(key);
+  }
+}
+
+TEST(KeysTest, AnOpenBoxTakesEveryKeyElseTheScreenInFront) {
+  using toolkit::KeyTarget;
+  EXPECT_EQ(toolkit::KeyTargetOf(true, true), KeyTarget::Box);
+  EXPECT_EQ(toolkit::KeyTargetOf(true, false), KeyTarget::Box);
+  EXPECT_EQ(toolkit::KeyTargetOf(false, true), KeyTarget::Screen);
+  EXPECT_EQ(toolkit::KeyTargetOf(false, false), KeyTarget::Nothing);
+}
+
 }  // namespace

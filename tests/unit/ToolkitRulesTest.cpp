@@ -94,21 +94,24 @@ TEST(TickPacer, ABeatInsideAHandlersBoxDoesNotTickTheSameTimerAgain) {
 }
 
 TEST(TickPacer, ATimerAddedByAHandlerTicksOneIntervalLaterAndNothingTicksAfterStop) {
-  TickPacer pacer{0};
-  std::uint64_t now = 0;
-  std::vector<std::uint64_t> ticks;  // when the added timer ticked
-  bool added = false;
-  pacer.add(1, 0, [&] {
-    if (added) return;
-    added = true;
-    pacer.add(5, now, [&] { ticks.push_back(now); });
+  // A handler holds at most two pointers: the handlers share the test's state through one.
+  struct {
+    TickPacer pacer{0};
+    std::uint64_t now = 0;
+    std::vector<std::uint64_t> ticks;  // when the added timer ticked
+    bool added = false;
+  } t;
+  t.pacer.add(1, 0, [&t] {
+    if (t.added) return;
+    t.added = true;
+    t.pacer.add(5, t.now, [&t] { t.ticks.push_back(t.now); });
   });
-  for (now = 1; now <= 12; ++now) pacer.beat(now);
+  for (t.now = 1; t.now <= 12; ++t.now) t.pacer.beat(t.now);
   // Added at 1 during that beat: due at 6 and 11, not in the beat that added it.
-  EXPECT_EQ(ticks, (std::vector<std::uint64_t>{6, 11}));
-  pacer.stop();
-  pacer.beat(100);
-  EXPECT_EQ(ticks.size(), 2u);
+  EXPECT_EQ(t.ticks, (std::vector<std::uint64_t>{6, 11}));
+  t.pacer.stop();
+  t.pacer.beat(100);
+  EXPECT_EQ(t.ticks.size(), 2u);
 }
 
 TEST(PressFilter, APressBeforeTheScreenWasShownReachesNoButtonOfIt) {

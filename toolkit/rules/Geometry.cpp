@@ -28,17 +28,25 @@ std::int64_t DistanceSquared(const Rect& a, const Rect& b) {
   return dx * dx + dy * dy;
 }
 
-// The work area a kept frame belongs to: the monitor holding most of it, else the nearest.
-const Monitor* HomeOf(std::span<const Monitor> monitors, const Rect& frame) {
+// The monitor whose `part` (its whole area or its work area) holds most of `rect`; nullptr
+// when none holds any of it.
+const Monitor* HoldingMost(std::span<const Monitor> monitors, const Rect& rect,
+                           Rect Monitor::*part) {
   const Monitor* best = nullptr;
   std::int64_t bestOverlap = 0;
   for (const Monitor& monitor : monitors) {
-    const std::int64_t overlap = Overlap(monitor.work, frame);
+    const std::int64_t overlap = Overlap(monitor.*part, rect);
     if (overlap > bestOverlap) {
       best = &monitor;
       bestOverlap = overlap;
     }
   }
+  return best;
+}
+
+// The work area a kept frame belongs to: the monitor holding most of it, else the nearest.
+const Monitor* HomeOf(std::span<const Monitor> monitors, const Rect& frame) {
+  const Monitor* best = HoldingMost(monitors, frame, &Monitor::work);
   if (best) return best;
   std::int64_t bestDistance = 0;
   for (const Monitor& monitor : monitors) {
@@ -90,17 +98,7 @@ const Monitor* PrimaryMonitor(std::span<const Monitor> monitors) {
 }
 
 const Monitor* MonitorToCover(std::span<const Monitor> monitors, const Rect* reference) {
-  const Monitor* best = nullptr;
-  std::int64_t bestOverlap = 0;
-  if (reference) {
-    for (const Monitor& monitor : monitors) {
-      const std::int64_t overlap = Overlap(monitor.area, *reference);
-      if (overlap > bestOverlap) {
-        best = &monitor;
-        bestOverlap = overlap;
-      }
-    }
-  }
+  const Monitor* best = reference ? HoldingMost(monitors, *reference, &Monitor::area) : nullptr;
   return best ? best : PrimaryMonitor(monitors);
 }
 

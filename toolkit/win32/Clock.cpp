@@ -62,7 +62,8 @@ void Clock::beat() {
   repace();
 }
 
-void Clock::noteActivity() {
+void Clock::noteActivity(Activity activity) {
+  if (!QuickensPace(activity)) return;
   pacer_.noteActivity(GetTickCount64());
   repace();
 }

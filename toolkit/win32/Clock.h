@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/Activity.h"
 #include "toolkit/rules/Pacing.h"
 #include "toolkit/win32/Handles.h"
 
@@ -20,8 +21,9 @@ class Clock {
   Status start(HINSTANCE instance);
   // A timer ticking every `intervalMs`, from one interval from now.
   Status add(int intervalMs, Handler onTick);
-  // A click, key, message box or screen change: the quick pace for a while.
-  void noteActivity();
+  // What happened: the quick pace for a while if it is what quickens it (a click, key,
+  // message box or screen change).
+  void noteActivity(Activity activity);
   // No tick any more: at program end and before the fatal report.
   void stop();
 

@@ -10,6 +10,7 @@
 #include "toolkit/win32/ButtonHover.h"
 #include "toolkit/win32/Clock.h"
 #include "toolkit/win32/Dpi.h"
+#include "toolkit/win32/Input.h"
 #include "toolkit/win32/Text.h"
 
 namespace toolkit::win32 {
@@ -158,11 +159,11 @@ LRESULT ScreenWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       onActivate(wParam);
       return 0;
     case WM_NEXTDLGCTL:
-      // The dialog manager's Tab and Shift+Tab.
+      // The dialog manager's focus moves: only onto a button, in the buttons' tab order.
       if (LOWORD(lParam)) {
-        SetFocus(reinterpret_cast<HWND>(wParam));
+        focusControl(reinterpret_cast<HWND>(wParam));
       } else {
-        nextFocus(wParam != 0);
+        moveFocus(wParam ? KeyAction::FocusPrevious : KeyAction::FocusNext);
       }
       return 0;
     case WM_DPICHANGED:
@@ -187,6 +188,27 @@ bool ScreenWindow::pressedBeforeShown(DWORD messageTime) const {
   return PressPrecedesShow(shownBefore_, shownAt_, messageTime);
 }
 
+bool ScreenWindow::takeKey(const MSG& message) {
+  // Only key-downs: a repeat kept from the dialog manager here is never translated into
+  // the character that would follow it.
+  if (message.message != WM_KEYDOWN) return false;
+  const bool repeated = IsRepeat(message.lParam);
+  const KeyAction action =
+      ScreenKeyAction(KeyOfVirtualKey(message.wParam), GetKeyState(VK_SHIFT) < 0, repeated);
+  switch (action) {
+    case KeyAction::FocusNext:
+    case KeyAction::FocusPrevious:
+      moveFocus(action);
+      return true;
+    case KeyAction::Press:
+      // The dialog manager turns Enter into IDOK, and the button itself takes Space.
+      return false;
+    case KeyAction::None:
+      break;
+  }
+  return repeated;
+}
+
 void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
   const HWND from = reinterpret_cast<HWND>(lParam);
   if (from) {
@@ -195,7 +217,7 @@ void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
         static_cast<std::size_t>(index) >= controls_.size())
       return;
     const Control& control = controls_[static_cast<std::size_t>(index)];
-    if (control.kind == Kind::Button && control.window == from) control.onClick();
+    if (control.kind == ControlKind::Button && control.window == from) control.onClick();
     return;
   }
   // Enter reaches a window that is not a dialog as IDOK from the dialog manager: the
@@ -203,7 +225,7 @@ void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) != IDOK) return;
   const HWND focus = GetFocus();
   for (const Control& control : controls_) {
-    if (control.kind == Kind::Button && control.window == focus && IsWindowEnabled(focus)) {
+    if (control.kind == ControlKind::Button && control.window == focus && IsWindowEnabled(focus)) {
       control.onClick();
       return;
     }
@@ -217,17 +239,28 @@ void ScreenWindow::onActivate(WPARAM wParam) {
     if (focus && IsChild(window, focus)) focus_ = focus;
     return;
   }
-  HWND target = focus_ && IsChild(window, focus_) ? focus_ : nullptr;
-  // On the first activation: the first control in tab order that takes the focus.
-  if (!target) target = GetNextDlgTabItem(window, nullptr, FALSE);
+  HWND target = nullptr;
+  for (const HWND button : buttons_)
+    if (button == focus_) target = button;
+  // On the first activation: the first button in tab order.
+  if (!target && !buttons_.empty()) target = buttons_.front();
   SetFocus(target ? target : window);
 }
 
-void ScreenWindow::nextFocus(bool previous) {
-  const HWND window = window_.get();
+void ScreenWindow::moveFocus(KeyAction action) {
+  const std::size_t count = buttons_.size();
+  if (count == 0) return;
   const HWND focus = GetFocus();
-  const HWND next = GetNextDlgTabItem(window, IsChild(window, focus) ? focus : nullptr, previous);
-  if (next) SetFocus(next);
+  std::size_t current = count;
+  for (std::size_t position = 0; position < count; ++position)
+    if (buttons_[position] == focus) current = position;
+  // Off every button, the focus comes back to the first.
+  SetFocus(buttons_[current == count ? 0 : FocusAfter(action, current, count)]);
+}
+
+void ScreenWindow::focusControl(HWND child) {
+  for (const HWND button : buttons_)
+    if (button == child) SetFocus(child);
 }
 
 // As Windows' own per-monitor sample does it: take the rectangle Windows suggests, then lay
@@ -236,8 +269,8 @@ void ScreenWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
   if (dpi == 0) return;
   Status status = Status::Ok();
   if (layout_.maximized) {
-    // Still the whole monitor it is on.
-    status = coverMonitor(window_.get());
+    // Still the whole monitor it is on, and shown only if it was.
+    status = coverMonitor(window_.get(), SWP_NOACTIVATE);
   } else if (!SetWindowPos(window_.get(), nullptr, suggested.left, suggested.top,
                            suggested.right - suggested.left, suggested.bottom - suggested.top,
                            SWP_NOZORDER | SWP_NOACTIVATE)) {
@@ -255,7 +288,7 @@ bool ScreenWindow::onDrawItem(const DRAWITEMSTRUCT& item) {
       static_cast<std::size_t>(index) >= controls_.size())
     return false;
   const Control& control = controls_[static_cast<std::size_t>(index)];
-  if (control.kind != Kind::Picture) return false;
+  if (control.kind != ControlKind::Picture) return false;
 
   // Transparent pixels show the window's background.
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
@@ -282,14 +315,14 @@ void ScreenWindow::onEraseBackground(HDC dc) {
 Status ScreenWindow::addPicture(const PictureLayout& layout) {
   const Status status = assets_.pictures().check(layout.artwork);
   if (!status.ok) return status;
-  Control control{Kind::Picture,  nullptr,        layout.left, layout.top,
-                  layout.width,   layout.height,  0,           false,
-                  layout.artwork, ShownText(u""), {}};
+  Control control{ControlKind::Picture, nullptr,        layout.left, layout.top,
+                  layout.width,         layout.height,  0,           false,
+                  layout.artwork,       ShownText(u""), {}};
   return addControl(std::move(control), L"Static", SS_OWNERDRAW);
 }
 
 Status ScreenWindow::addLabel(const LabelLayout& layout, Label*& out) {
-  Control control{Kind::Label,
+  Control control{ControlKind::Label,
                   nullptr,
                   layout.left,
                   layout.top,
@@ -308,8 +341,8 @@ Status ScreenWindow::addLabel(const LabelLayout& layout, Label*& out) {
 
 Status ScreenWindow::addButton(const ButtonLayout& layout, Handler onClick) {
   Control control{
-      Kind::Button,      nullptr,         layout.left, layout.top, layout.width,
-      layout.height,     layout.tabIndex, false,       Artwork{},  ShownText(layout.caption),
+      ControlKind::Button, nullptr,         layout.left, layout.top, layout.width,
+      layout.height,       layout.tabIndex, false,       Artwork{},  ShownText(layout.caption),
       std::move(onClick)};
   Status added = addControl(std::move(control), L"Button", BS_PUSHBUTTON | WS_TABSTOP);
   if (added.ok) added = KeepHoverTrackingCheap(controls_.back().window);
@@ -329,7 +362,7 @@ Status ScreenWindow::addControl(Control control, const wchar_t* className, DWORD
   controls_.push_back(std::move(control));
   Control& added = controls_.back();
   // Pictures take no part in the tab order: they go below every other control.
-  if (added.kind == Kind::Picture) {
+  if (added.kind == ControlKind::Picture) {
     if (!SetWindowPos(added.window, HWND_BOTTOM, 0, 0, 0, 0,
                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE))
       return LastErrorStatus();
@@ -338,7 +371,7 @@ Status ScreenWindow::addControl(Control control, const wchar_t* className, DWORD
     if (!status.ok) return status;
   }
   HFONT font = nullptr;
-  if (added.kind != Kind::Picture) {
+  if (added.kind != ControlKind::Picture) {
     const Status status = assets_.font(dpi_, font);
     if (!status.ok) return status;
   }
@@ -346,18 +379,20 @@ Status ScreenWindow::addControl(Control control, const wchar_t* className, DWORD
 }
 
 // The dialog manager's Tab follows the children's z-order: put the labels and buttons in
-// that order by their tab indices.
+// that order by their tab indices. The focus keys take the buttons in the same order.
 Status ScreenWindow::applyTabOrder() {
   std::vector<const Control*> ordered;
   std::vector<int> tabIndices;
   for (const Control& control : controls_) {
-    if (control.kind == Kind::Picture) continue;
+    if (control.kind == ControlKind::Picture) continue;
     ordered.push_back(&control);
     tabIndices.push_back(control.tabIndex);
   }
   HWND after = HWND_TOP;
+  buttons_.clear();
   for (const std::size_t position : TabOrder(tabIndices)) {
     const HWND child = ordered[position]->window;
+    if (TakesFocus(ordered[position]->kind)) buttons_.push_back(child);
     if (!SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE))
       return LastErrorStatus();
     after = child;
@@ -392,7 +427,8 @@ Status ScreenWindow::relayout(UINT dpi) {
   const Status status = assets_.font(dpi, font);
   if (!status.ok) return status;
   for (Control& control : controls_) {
-    const Status laid = layoutControl(control, control.kind == Kind::Picture ? nullptr : font);
+    const Status laid =
+        layoutControl(control, control.kind == ControlKind::Picture ? nullptr : font);
     if (!laid.ok) return laid;
   }
   return Status::Ok();
@@ -402,7 +438,7 @@ Status ScreenWindow::layoutControl(Control& control, HFONT font) {
   int width = Pixels(control.width, dpi_);
   int height = Pixels(control.height, dpi_);
   if (font) SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  if (control.kind == Kind::Label && control.autoSize) {
+  if (control.kind == ControlKind::Label && control.autoSize) {
     // The size of the text in the label's font.
     const WindowDc dc(control.window);
     if (!dc.get()) return LastErrorStatus();
@@ -424,7 +460,7 @@ Status ScreenWindow::layoutControl(Control& control, HFONT font) {
 // The pictures at the window's DPI, decoded when first needed: after the opening boxes.
 Status ScreenWindow::preparePictures() {
   for (const Control& control : controls_) {
-    if (control.kind != Kind::Picture) continue;
+    if (control.kind != ControlKind::Picture) continue;
     PreparedPicture picture;
     const Status status = assets_.pictures().prepare(control.artwork, dpi_, picture);
     if (!status.ok) return status;
@@ -445,7 +481,8 @@ Status ScreenWindow::setLabelText(std::size_t index, std::u16string_view text) {
   });
 }
 
-Status ScreenWindow::coverMonitor(HWND reference) {
+// `flags` say whether the window is shown as well (SWP_SHOWWINDOW) or stays as it is.
+Status ScreenWindow::coverMonitor(HWND reference, UINT flags) {
   Monitors monitors;
   const Status status = ReadMonitors(monitors);
   if (!status.ok) return status;
@@ -456,19 +493,20 @@ Status ScreenWindow::coverMonitor(HWND reference) {
       MonitorToCover(monitors.all(), haveReference ? &referenceRect : nullptr);
   const toolkit::Rect& whole = monitor->area;
   if (!SetWindowPos(window_.get(), HWND_TOPMOST, whole.left, whole.top, whole.width(),
-                    whole.height(), SWP_SHOWWINDOW))
+                    whole.height(), flags))
     return LastErrorStatus();
   return Status::Ok();
 }
 
-Status ScreenWindow::centre() {
+// Centred, or where it was left and still on a monitor's work area.
+Status ScreenWindow::place(Placement placement) {
   Monitors monitors;
   const Status status = ReadMonitors(monitors);
   if (!status.ok) return status;
   RECT frame{};
   if (!GetWindowRect(window_.get(), &frame)) return LastErrorStatus();
-  const Point at = CentredIn(PrimaryMonitor(monitors.all())->work, frame.right - frame.left,
-                             frame.bottom - frame.top);
+  const Point at = PlaceWindow(placement, FromRect(frame), monitors.all());
+  if (at == Point{frame.left, frame.top}) return Status::Ok();
   if (!SetWindowPos(window_.get(), nullptr, at.x, at.y, 0, 0,
                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
     return LastErrorStatus();
@@ -476,15 +514,15 @@ Status ScreenWindow::centre() {
 }
 
 Status ScreenWindow::show(Placement placement) {
-  clock_.noteActivity();
+  clock_.noteActivity(Activity::ScreenShown);
   const HWND window = window_.get();
   Status status = preparePictures();
   if (!status.ok) return status;
   if (layout_.maximized) {
     // The whole monitor of the screen it follows, taskbar included.
-    status = coverMonitor(VisibleScreen(window));
+    status = coverMonitor(VisibleScreen(window), SWP_SHOWWINDOW);
   } else {
-    if (placement == Placement::Centred) status = centre();
+    status = place(placement);
     SetLastError(0);
     if (status.ok) ShowWindow(window, SW_SHOW);
   }
@@ -499,7 +537,7 @@ Status ScreenWindow::show(Placement placement) {
 }
 
 Status ScreenWindow::hide() {
-  clock_.noteActivity();
+  clock_.noteActivity(Activity::ScreenHidden);
   const HWND window = window_.get();
   SetLastError(0);
   ShowWindow(window, SW_HIDE);

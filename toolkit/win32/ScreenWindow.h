@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/Keys.h"
 #include "toolkit/rules/ShownText.h"
 #include "toolkit/win32/Handles.h"
 #include "toolkit/win32/WindowNames.h"
@@ -56,11 +57,14 @@ class ScreenWindow final : public Window {
 
   // Whether a press of the mouse button at `messageTime` came before the latest show.
   bool pressedBeforeShown(DWORD messageTime) const;
+  // A key read by the program's loop for this window, as the rules for screens take it:
+  // true when it is done with here (the focus moved, or a repeat that presses nothing), so
+  // that the dialog manager never sees it.
+  bool takeKey(const MSG& message);
 
  private:
-  enum class Kind { Picture, Label, Button };
   struct Control {
-    Kind kind;
+    ControlKind kind;
     HWND window;                   // a child: destroyed with its parent
     int left, top, width, height;  // twips
     int tabIndex;                  // labels and buttons
@@ -78,7 +82,8 @@ class ScreenWindow final : public Window {
   void onDpiChanged(UINT dpi, const RECT& suggested);
   bool onDrawItem(const DRAWITEMSTRUCT& item);
   void onEraseBackground(HDC dc);
-  void nextFocus(bool previous);
+  void moveFocus(KeyAction action);
+  void focusControl(HWND child);
 
   Status addControl(Control control, const wchar_t* className, DWORD style);
   Status applyTabOrder();
@@ -87,8 +92,8 @@ class ScreenWindow final : public Window {
   Status layoutControl(Control& control, HFONT font);
   Status preparePictures();
   Status setLabelText(std::size_t index, std::u16string_view text);
-  Status coverMonitor(HWND reference);
-  Status centre();
+  Status coverMonitor(HWND reference, UINT flags);
+  Status place(Placement placement);
   DWORD style() const;
   DWORD exStyle() const;
 
@@ -100,6 +105,7 @@ class ScreenWindow final : public Window {
   ShownText title_;
   std::vector<Control> controls_;
   std::vector<std::unique_ptr<LabelControl>> labels_;
+  std::vector<HWND> buttons_;  // in tab order: the only controls that take the focus
   UINT dpi_ = 96;
   HWND focus_ = nullptr;  // the child that had the focus when the window was last active
   bool shownBefore_ = false;

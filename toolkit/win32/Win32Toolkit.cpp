@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/rules/FatalReport.h"
+#include "toolkit/win32/Input.h"
 #include "toolkit/win32/ScreenWindow.h"
 #include "toolkit/win32/Text.h"
 
@@ -22,24 +23,6 @@ std::u16string SystemErrorText(std::uint32_t code) {
       FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
                      buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
   return std::u16string(reinterpret_cast<const char16_t*>(buffer), length);
-}
-
-// A press or a key: what can lead to a handler that changes what the ticks set.
-bool IsUserAction(UINT message) {
-  switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_NCLBUTTONDOWN:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace
@@ -68,11 +51,16 @@ Status Win32Toolkit::createWindow(const WindowLayout& layout, WindowEvents& even
 int Win32Toolkit::messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) {
   const std::u16string boxText(text);
   const std::u16string boxTitle(title);
-  clock_.noteActivity();
-  // A visible screen owns the box and takes no input until it is dismissed.
-  const int pressed = MessageBoxW(ScreenWindow::VisibleScreen(), Wide(boxText), Wide(boxTitle),
-                                  static_cast<UINT>(style));
-  clock_.noteActivity();
+  clock_.noteActivity(Activity::BoxOpened);
+  // A visible screen owns the box and takes no input until it is dismissed. Should the
+  // filter be refused, the box still opens: only a held key would answer it again.
+  int pressed = 0;
+  {
+    const BoxKeyFilter filter;
+    pressed = MessageBoxW(ScreenWindow::VisibleScreen(), Wide(boxText), Wide(boxTitle),
+                          static_cast<UINT>(style));
+  }
+  clock_.noteActivity(Activity::BoxClosed);
   return pressed;
 }
 
@@ -81,16 +69,17 @@ void Win32Toolkit::run() {
   for (;;) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) return;
-    if (IsUserAction(message.message)) clock_.noteActivity();
+    clock_.noteActivity(ActivityOf(message.message));
     const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (const ScreenWindow* screen = ScreenWindow::FromHandle(root)) {
+    if (ScreenWindow* screen = ScreenWindow::FromHandle(root)) {
       // Windows itself sends a press to the window under the pointer when it is made;
       // Wine decides only when it is read.
       if ((message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK) &&
           screen->pressedBeforeShown(message.time))
         continue;
-      // The dialog manager gives the screens Tab, Space and Enter on their buttons.
-      if (IsDialogMessageW(root, &message)) continue;
+      // The focus keys and a held key's repeats as the rules have them; then the dialog
+      // manager gives the screens Space and Enter on their buttons.
+      if (screen->takeKey(message) || IsDialogMessageW(root, &message)) continue;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
@@ -113,7 +102,9 @@ void Win32Toolkit::fatal(Operation operation, Status status) {
   const std::u16string text =
       FatalReportText(operation, status.systemError, SystemErrorText(status.systemError));
   const std::u16string title(kFatalReportTitle);
-  MessageBoxW(nullptr, Wide(text), Wide(title), MB_OK | MB_ICONERROR);
+  // No window of the program is left to own it; it asks for the foreground so that it does
+  // not open behind other programs' windows. Shown or not, the program ends with code 1.
+  MessageBoxW(nullptr, Wide(text), Wide(title), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
   ExitProcess(1);
 }
 

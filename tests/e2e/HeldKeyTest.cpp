@@ -1,0 +1,53 @@
+// A key held down acts once: its auto-repeat presses no button and answers no box, in the
+// program's own message loop and in a message box's.
+#include "HeldKey.h"
+#include "Session.h"
+
+namespace e2e {
+namespace {
+
+// Holds Enter on `window` for two seconds, then waits long enough for any repeat still
+// queued to act, were it going to; returns the number of repeats.
+int HoldEnterOn(HWND window) {
+  EXPECT_TRUE(driver::BringToFront(window));
+  const int repeats = driver::HoldKey(window, VK_RETURN);
+  EXPECT_GT(repeats, 20);
+  Sleep(700);
+  return repeats;
+}
+
+TEST(HeldKey, EnterHeldOnForm1MovesExactlyOneScreenOn) {
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
+  HWND form1 = show.ExpectScreen(Form::Form1, 0);
+  ASSERT_NE(form1, nullptr);
+  const int repeats = HoldEnterOn(form1);
+  EXPECT_FALSE(driver::IsShown(form1)) << "Enter did not press Form1's button";
+  EXPECT_NE(show.ExpectScreen(Form::Form2, 0), nullptr)
+      << "after Enter held with " << repeats << " repeats";
+  EXPECT_FALSE(driver::IsShown(show.FindScreen(Form::Form3))) << "the repeats went on to Form3";
+  ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
+}
+
+TEST(HeldKey, AHeldEnterAnswersOneBoxAndTheNextBoxStays) {
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.Start());
+  HWND first = show.program().WaitForBox();
+  ASSERT_NE(first, nullptr);
+  const int repeats = HoldEnterOn(first);
+  EXPECT_FALSE(driver::IsShown(first)) << "Enter did not answer the first box";
+  // The rest of the opening is still to come, one box at a time, and no screen yet.
+  for (std::size_t i = 1; i < kOpeningBoxes.size(); ++i) {
+    HWND box = show.program().WaitForBox(3s);
+    ASSERT_NE(box, nullptr) << "opening box " << i + 1 << " is gone after one held Enter with "
+                            << repeats << " repeats";
+    EXPECT_EQ(driver::TextOf(box), kOpeningBoxes[i].title);
+    EXPECT_TRUE(show.program().VisibleScreens().empty()) << "a screen is up during the opening";
+    ASSERT_TRUE(show.program().DismissBox(box));
+  }
+  EXPECT_NE(show.ExpectScreen(Form::Form1, 0), nullptr);
+  ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,42 @@
+// A DPI change reaching a hidden window lays it out and leaves it hidden: the black
+// screen, hidden once its time is up, stays hidden under the apology box.
+#include "Session.h"
+
+namespace e2e {
+namespace {
+
+TEST(HiddenWindow, ADpiChangeLeavesTheHiddenBlackScreenHiddenUnderTheApology) {
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
+  HWND form4 = show.WalkToQuestion(0);
+  ASSERT_NE(form4, nullptr);
+  driver::ClickWindow(driver::Child(form4, driver::kCommand2));
+  HWND warning = show.ExpectBox(kWarningBox, form4);
+  ASSERT_NE(warning, nullptr);
+  ASSERT_TRUE(show.program().DismissBox(warning));
+  HWND apology = show.ExpectBox(kClosingBoxes[0], nullptr);
+  ASSERT_NE(apology, nullptr);
+  HWND form5 = nullptr;
+  for (HWND screen : show.program().Screens())
+    if (driver::TextOf(screen) == L"Form5") form5 = screen;
+  ASSERT_NE(form5, nullptr);
+  ASSERT_FALSE(driver::IsShown(form5)) << "the black screen is up under the apology";
+
+  const driver::Rect frame = driver::WindowRect(form5);
+  const UINT dpi = driver::DpiOf(form5) == 96 ? 120 : 96;
+  ASSERT_TRUE(show.program().SendDpiChanged(form5, dpi, frame));
+  EXPECT_FALSE(driver::WaitFor([&] { return driver::IsShown(form5); }, 1s))
+      << "the DPI change for " << dpi << " dpi showed the hidden black screen";
+  EXPECT_TRUE(driver::IsShown(apology)) << "the apology box went with the DPI change";
+  Screenshot("apology-after-dpi-change");
+
+  ASSERT_TRUE(show.program().DismissBox(apology));
+  HWND credits = show.ExpectBox(kClosingBoxes[1], nullptr);
+  ASSERT_NE(credits, nullptr);
+  EXPECT_FALSE(driver::IsShown(form5));
+  ASSERT_TRUE(show.program().DismissBox(credits));
+  show.ExpectEnd();
+}
+
+}  // namespace
+}  // namespace e2e
