@@ -30,8 +30,29 @@ import page  # noqa: E402
 BLANK = """<!doctype html>
 <html lang="ja"><head><meta charset="utf-8"><title>blank</title>
 <link rel="icon" href="data:,"></head>
-<body><script>setInterval(() => {}, 250);</script></body></html>
+<body><script>setInterval(() => {}, 250);
+// Opened as blank.html#sound, each click plays one short tone through one context that
+// sleeps between tones, as the show's boxes sound theirs.
+let audio = null;
+if (location.hash == "#sound") document.addEventListener("click", () => {
+  audio = audio || new AudioContext();
+  audio.resume();
+  const tone = audio.createOscillator(), gain = audio.createGain(), at = audio.currentTime + 0.01;
+  tone.type = "triangle";
+  tone.frequency.value = 988;
+  gain.gain.setValueAtTime(0, at);
+  gain.gain.linearRampToValueAtTime(0.35, at + 0.005);
+  gain.gain.exponentialRampToValueAtTime(0.0001, at + 0.3);
+  tone.connect(gain).connect(audio.destination);
+  tone.onended = () => audio.suspend();
+  tone.start(at);
+  tone.stop(at + 0.32);
+});
+</script></body></html>
 """
+
+# As many sounds as the opening plays once the first box is answered by a click.
+SOUNDS = 4
 
 # Notes when the first box is added to the page, on the page's clock (0 at navigation).
 FIRST_BOX_PROBE = """
@@ -43,16 +64,24 @@ new MutationObserver((_, observer) => {
 }).observe(document, {subtree: true, childList: true, attributes: true});
 """
 
-TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def cpu_ms(pid):
+    """The CPU time of the process's threads, from the scheduler's own nanosecond count:
+    the tick-counted user and system times of /proc/PID/stat are too coarse for an idle
+    page (10 ms steps in a total of tens of ms)."""
+    total = 0
     try:
-        with open(f"/proc/{pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) * 1000 / TICKS
-    except (FileNotFoundError, ProcessLookupError, IndexError):
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except (FileNotFoundError, ProcessLookupError):
         return 0.0
+    for tid in tasks:
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as stat:
+                total += int(stat.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError, IndexError, ValueError):
+            pass
+    return total / 1e6
 
 
 def children():
@@ -126,11 +155,19 @@ def measure(options):
                     "the first box"))
 
         processes = browser_processes(driver.service.process.pid)
-        idle = {"blank": [], "show": []}
+        idle = {"blank": [], "sounded": [], "show": []}
         for _ in range(options.idle_rounds):
-            for name in ("blank", "show"):
+            for name in idle:
                 if name == "blank":
                     driver.get(server.url + "blank.html")
+                elif name == "sounded":
+                    driver.get(server.url + "blank.html#sound")
+                    for _ in range(SOUNDS):
+                        for kind in ("mousePressed", "mouseReleased"):
+                            driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                                "type": kind, "x": 20, "y": 20, "button": "left",
+                                "clickCount": 1})
+                        time.sleep(0.3)
                 else:
                     open_show(driver, server.url)
                 park_pointer(driver)
@@ -151,7 +188,9 @@ def measure(options):
 
 def table(first_box_ms, idle, size, options):
     blank, show = statistics.median(idle["blank"]), statistics.median(idle["show"])
+    sounded = statistics.median(idle["sounded"])
     ratio = show / blank if blank else float("inf")
+    sounded_ratio = show / sounded if sounded else float("inf")
     kib = size / 1024
     rows = [
         (f"Page load to the first box, {label} (ms, median of {options.runs})", "–",
@@ -161,6 +200,9 @@ def table(first_box_ms, idle, size, options):
         (f"Idle CPU in {options.idle_seconds} s, browser + renderer, Form1, pointer parked "
          f"(ms, median of {options.idle_rounds})", f"{blank:.1f}", f"{show:.1f}",
          f"{ratio:.2f}", "≤ 1.2×", ratio <= 1.2),
+        (f"Idle CPU in {options.idle_seconds} s, the same against a blank page that has "
+         f"sounded {SOUNDS} times ² (ms, median of {options.idle_rounds})", f"{sounded:.1f}",
+         f"{show:.1f}", f"{sounded_ratio:.2f}", "≤ 1.2×", sounded_ratio <= 1.2),
         ("index.html, the whole page, gzipped (KiB)", "–", f"{kib:.1f}", "–", "≤ 60 KB",
          size <= 60_000),
     ]
@@ -171,9 +213,12 @@ def table(first_box_ms, idle, size, options):
         lines.append(f"| {figure} | {base} | {value} | {ratio_text} | {target} | "
                      f"{'met' if met else '**not met**'} |")
     lines += ["", "¹ A page whose only script is one interval timer of 250 ms (the show's idle "
-              "pace), served and measured the same way. CPU is user + system time of the "
-              "browser process and its renderers, from /proc, with the pointer parked in a "
-              "corner away from the windows.", ""]
+              "pace), served and measured the same way. CPU is the scheduler's time of the "
+              "browser process and its renderers (/proc/PID/task/*/schedstat), with the pointer parked in a "
+              "corner away from the windows.",
+              f"² The blank page after {SOUNDS} clicks, each playing the time signal's tone "
+              "through one Web Audio context that sleeps between tones, as the opening's boxes "
+              "sound theirs: what sounding alone costs the browser once the page is idle.", ""]
     return "\n".join(lines)
 
 

@@ -11,7 +11,7 @@ mergeInto(LibraryManager.library, {
   $ui: {
     names: {},
     queue: [], wake: null, win: [], ctl: [], box: [], z: 0, ended: false, appTitle: "",
-    audio: null, heard: false,
+    audio: null, heard: false, tones: 0,
     // The alert sound of each kind of box, as notes: [wave, frequency (Hz), start (s),
     // length (s), loudness]. Information chimes, stop buzzes low, any other box dings.
     alerts: {
@@ -70,6 +70,11 @@ mergeInto(LibraryManager.library, {
         gain.gain.linearRampToValueAtTime(loudness, at + start + 0.005);
         gain.gain.exponentialRampToValueAtTime(0.0001, at + start + length);
         tone.connect(gain).connect(audio.destination);
+        // Between sounds the context sleeps, rendering nothing.
+        ++ui.tones;
+        tone.onended = () => {
+          if (--ui.tones == 0 && !ui.ended) audio.suspend().catch(() => {});
+        };
         tone.start(at + start);
         tone.stop(at + start + length + 0.02);
       }
@@ -77,7 +82,6 @@ mergeInto(LibraryManager.library, {
     // The user's first click or key lets the page sound.
     heardFrom: function() {
       ui.heard = true;
-      if (ui.audio && ui.audio.state == "suspended") ui.audio.resume().catch(() => {});
     },
     push: function(event) {
       if (ui.ended) return;
