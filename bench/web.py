@@ -51,6 +51,9 @@ if (location.hash == "#sound") document.addEventListener("click", () => {
 </script></body></html>
 """
 
+# How long after its last click a page is left before its idle CPU is counted.
+IDLE_SETTLE_SECONDS = 6
+
 # As many sounds as the opening plays once the first box is answered by a click.
 SOUNDS = 4
 
@@ -171,7 +174,12 @@ def measure(options):
                 else:
                     open_show(driver, server.url)
                 park_pointer(driver)
-                time.sleep(2)  # past the quick pace that follows the last click
+                # Past the quick pace that follows the last click, and past the browser's
+                # own answer to a sound: its tab shows a speaker while the page is audible
+                # and for about 2 s after, then fades it out, and drawing that costs the
+                # browser's main thread some 200 ms once, whatever the page does. Every
+                # page is given the same wait, so the figures compare the pages themselves.
+                time.sleep(IDLE_SETTLE_SECONDS)
                 processes = browser_processes(driver.service.process.pid)
                 before = sum(cpu_ms(pid) for pid in processes)
                 time.sleep(options.idle_seconds)
@@ -215,7 +223,9 @@ def table(first_box_ms, idle, size, options):
     lines += ["", "¹ A page whose only script is one interval timer of 250 ms (the show's idle "
               "pace), served and measured the same way. CPU is the scheduler's time of the "
               "browser process and its renderers (/proc/PID/task/*/schedstat), with the pointer parked in a "
-              "corner away from the windows.",
+              "corner away from the windows, counted from "
+              f"{IDLE_SETTLE_SECONDS} s after the last click (past the browser's speaker "
+              "on the tab of a page that has sounded).",
               f"² The blank page after {SOUNDS} clicks, each playing the time signal's tone "
               "through one Web Audio context that sleeps between tones, as the opening's boxes "
               "sound theirs: what sounding alone costs the browser once the page is idle.", ""]

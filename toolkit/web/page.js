@@ -53,7 +53,11 @@ mergeInto(LibraryManager.library, {
       return control;
     },
     // Plays the alert sound of `alert`. A browser keeps a page silent until the user first
-    // clicks or types on it, so nothing is started before that.
+    // clicks or types on it, so nothing is started before that. Chromium answers any
+    // audible page once, 2-4 s after its last sound: some 200 ms of the browser's main
+    // thread and its raster worker (its tab's speaker, kept about 2 s and then faded out),
+    // however the sound is made (one context or several, suspended or not). After that the
+    // page that has sounded idles as one that never did.
     sound: function(alert) {
       const Audio = globalThis.AudioContext || globalThis.webkitAudioContext;
       if (ui.ended || !ui.heard || !Audio) return;
