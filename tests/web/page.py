@@ -246,7 +246,7 @@ return {
               focused: document.activeElement == box.querySelector('.ok')} : null,
   pageTitle: document.title,
   again: again ? again.innerText : null,
-  bodyChildren: document.body.children.length,
+  bodyChildren: document.body ? document.body.children.length : 0,  // none while a page loads
 };
 """
 
