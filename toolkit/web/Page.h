@@ -1,6 +1,6 @@
 // What the parts of the web toolkit share about the page: the failure a call into it
 // reports, its clock, the lengths and sizes its script takes, and the script's functions
-// (page.js).
+// (the page script, page*.js).
 #pragma once
 
 #include <emscripten.h>

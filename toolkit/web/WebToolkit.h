@@ -1,5 +1,5 @@
 // The toolkit over a web page: screens are fixed-size windows in the page, message boxes
-// are modal dialogs. Built with Emscripten; the page's own script (page.js) only builds
+// are modal dialogs. Built with Emscripten; the page's own script (page*.js) only builds
 // elements and queues what the user does.
 //
 // All of the program's C++ runs on one call stack, started by main: the event loop waits

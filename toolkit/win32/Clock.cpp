@@ -18,11 +18,7 @@ static_assert(TickPacer::kBusyPaceMs == USER_TIMER_MINIMUM,
 Clock::Clock() : pacer_(GetTickCount64()) {}
 
 Status Clock::start(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = &Clock::Proc;
-  windowClass.hInstance = instance;
-  windowClass.lpszClassName = kClockClass;
+  const WNDCLASSEXW windowClass = WindowClassOf<Clock>(instance, kClockClass);
   if (!RegisterClassExW(&windowClass)) return LastErrorStatus();
   window_.reset(
       CreateWindowExW(0, kClockClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, this));
@@ -30,14 +26,9 @@ Status Clock::start(HINSTANCE instance) {
   return Status::Ok();
 }
 
-LRESULT CALLBACK Clock::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
+LRESULT Clock::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TIMER && wParam == kClockTimer) {
-    if (auto* self = reinterpret_cast<Clock*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
-      self->beat();
+    beat();
     return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);

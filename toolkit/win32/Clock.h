@@ -8,6 +8,7 @@
 #include "toolkit/rules/Activity.h"
 #include "toolkit/rules/Pacing.h"
 #include "toolkit/win32/Handles.h"
+#include "toolkit/win32/WindowProc.h"
 
 namespace toolkit::win32 {
 
@@ -28,7 +29,8 @@ class Clock {
   void stop();
 
  private:
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  friend LRESULT CALLBACK ObjectProc<Clock>(HWND, UINT, WPARAM, LPARAM);
+  LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void beat();
   void repace();
 

@@ -1,6 +1,11 @@
 // One screen's top-level window and its controls, laid out in twips at the window's DPI.
 // The window procedure hands each message to a member function of the window's object;
 // the window reports to its screen through the events interface the screen gave it.
+//
+// Its member functions live in one file a concern: ScreenWindow.cpp (the window, its
+// messages and its show and hide), ScreenControls.cpp (building the controls),
+// ScreenLayout.cpp (layout at a DPI), ScreenFocus.cpp (keys and focus), ScreenPlacement.cpp
+// (where on which monitor) and ScreenPaint.cpp (what the window draws itself).
 #pragma once
 
 #include <windows.h>
@@ -14,6 +19,7 @@
 #include "toolkit/rules/ShownText.h"
 #include "toolkit/win32/Handles.h"
 #include "toolkit/win32/WindowNames.h"
+#include "toolkit/win32/WindowProc.h"
 
 namespace toolkit::win32 {
 
@@ -65,18 +71,18 @@ class ScreenWindow final : public Window {
  private:
   struct Control {
     ControlKind kind;
-    HWND window;                   // a child: destroyed with its parent
-    int left, top, width, height;  // twips
-    int tabIndex;                  // labels and buttons
-    bool autoSize;                 // labels
-    Artwork artwork;               // pictures
-    ShownText text;                // caption or label text
-    Handler onClick;               // buttons
+    HWND window = nullptr;                         // a child: destroyed with its parent
+    int left = 0, top = 0, width = 0, height = 0;  // twips
+    int tabIndex = 0;                              // labels and buttons
+    bool autoSize = false;                         // labels
+    Artwork artwork{};                             // pictures
+    ShownText text{u""};                           // caption or label text
+    Handler onClick{};                             // buttons
   };
   class LabelControl;
+  friend LRESULT CALLBACK ObjectProc<ScreenWindow>(HWND, UINT, WPARAM, LPARAM);
 
-  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void onActivate(WPARAM wParam);
   void onCommand(WPARAM wParam, LPARAM lParam);
   void onDpiChanged(UINT dpi, const RECT& suggested);
@@ -89,7 +95,7 @@ class ScreenWindow final : public Window {
   Status applyTabOrder();
   Status sizeFrame(UINT dpi);
   Status relayout(UINT dpi);
-  Status layoutControl(Control& control, HFONT font);
+  Status layoutControl(Control& control, HFONT font, UINT dpi);
   Status preparePictures();
   Status setLabelText(std::size_t index, std::u16string_view text);
   Status coverMonitor(HWND reference, UINT flags);
@@ -106,11 +112,22 @@ class ScreenWindow final : public Window {
   std::vector<Control> controls_;
   std::vector<std::unique_ptr<LabelControl>> labels_;
   std::vector<HWND> buttons_;  // in tab order: the only controls that take the focus
-  UINT dpi_ = 96;
-  HWND focus_ = nullptr;  // the child that had the focus when the window was last active
+  UINT dpi_ = 96;              // what the window is laid out for
+  HWND focus_ = nullptr;       // the child that had the focus when the window was last active
   bool shownBefore_ = false;
   DWORD shownAt_ = 0;    // GetTickCount of the latest show
   UniqueWindow window_;  // last: destroyed first, while the members above still exist
+};
+
+// The label a screen holds: it sets its text through its window.
+class ScreenWindow::LabelControl final : public toolkit::Label {
+ public:
+  LabelControl(ScreenWindow& window, std::size_t index) : window_(window), index_(index) {}
+  Status setText(std::u16string_view text) override { return window_.setLabelText(index_, text); }
+
+ private:
+  ScreenWindow& window_;
+  std::size_t index_;
 };
 
 }  // namespace toolkit::win32

@@ -1,0 +1,97 @@
+// The message boxes on the page: a modal dialog of the template "box" each, and the alert
+// sound its kind plays as it opens, made with Web Audio (see page.js).
+
+mergeInto(LibraryManager.library, {
+  $pageSound__deps: ["$ui"],
+  $pageSound: {
+    audio: null,    // the page's one audio context, made at the first sound
+    heard: false,   // whether the user has clicked or typed on the page yet
+    tones: 0,       // notes still sounding
+    // The alert sound of each kind of box, as notes: [wave, frequency (Hz), start (s),
+    // length (s), loudness]. Information chimes, stop buzzes low, any other box dings.
+    alerts: {
+      information: [["sine", 1319, 0, 0.35, 0.3], ["sine", 1760, 0.1, 0.5, 0.25]],
+      stop: [["square", 196, 0, 0.32, 0.12], ["square", 147, 0.08, 0.3, 0.1]],
+      default: [["triangle", 988, 0, 0.3, 0.35]],
+    },
+    // Plays the alert sound of `alert`. A browser keeps a page silent until the user first
+    // clicks or types on it, so nothing is started before that.
+    play: function(alert) {
+      const Audio = globalThis.AudioContext || globalThis.webkitAudioContext;
+      if (ui.ended || !pageSound.heard || !Audio) return;
+      const audio = pageSound.audio = pageSound.audio || new Audio();
+      audio.resume().catch(() => {});
+      const at = audio.currentTime + 0.01;
+      for (const note of pageSound.alerts[alert]) {
+        const wave = note[0], frequency = note[1], start = note[2], length = note[3];
+        const loudness = note[4];  // (the build's minifier spells no destructuring)
+        const tone = audio.createOscillator(), gain = audio.createGain();
+        tone.type = wave;
+        tone.frequency.value = frequency;
+        gain.gain.setValueAtTime(0, at + start);
+        gain.gain.linearRampToValueAtTime(loudness, at + start + 0.005);
+        gain.gain.exponentialRampToValueAtTime(0.0001, at + start + length);
+        tone.connect(gain).connect(audio.destination);
+        // Between sounds the context sleeps, rendering nothing.
+        ++pageSound.tones;
+        tone.onended = () => {
+          if (--pageSound.tones == 0 && !ui.ended) audio.suspend().catch(() => {});
+        };
+        tone.start(at + start);
+        tone.stop(at + start + length + 0.02);
+      }
+    },
+    // The user's first click or key lets the page sound.
+    heardFrom: function() {
+      pageSound.heard = true;
+    },
+    // No sound any more: at program end.
+    close: function() {
+      if (pageSound.audio) pageSound.audio.close().catch(() => {});
+    },
+  },
+});
+
+(() => {
+  const calls = {
+    // `alert` names the box's kind: "stop", "information" (as the template's icons), or
+    // "default" for a box with no icon. A modal dialog, named by its title and described by
+    // its text.
+    web_open_box__deps: ["$pageSound"],
+    web_open_box: function(id, text, textLength, title, titleLength, alert, alertLength) {
+      const dialog = ui.make("box");
+      dialog.dataset.box = id;
+      const heading = dialog.querySelector(".title"), body = dialog.querySelector(".text");
+      heading.textContent = ui.text(title, titleLength);
+      body.textContent = ui.lines(text, textLength);
+      heading.id = "box-title-" + id;
+      body.id = "box-text-" + id;
+      dialog.setAttribute("aria-labelledby", heading.id);
+      dialog.setAttribute("aria-describedby", body.id);
+      const kind = ui.ascii(alert, alertLength);
+      for (const picture of dialog.querySelectorAll("[data-icon]"))
+        if (picture.dataset.icon != kind) picture.remove();
+      // Esc is the program's key. A box the browser closes by itself (the Back gesture, a
+      // screen reader's dismiss) is answered, as Windows answers a box closed by its close
+      // button; the program closes its boxes only once they are answered.
+      dialog.addEventListener("cancel", event => event.preventDefault());
+      dialog.addEventListener("close", () => {
+        if (ui.box[id] == dialog) ui.push({kind: ui.names.kind.Answer, control: id});
+      });
+      document.body.append(dialog);
+      ui.box[id] = dialog;
+      dialog.showModal();
+      dialog.querySelector(".ok").focus();
+      pageSound.play(kind);
+    },
+
+    web_close_box: function(id) {
+      const dialog = ui.box[id];
+      delete ui.box[id];
+      dialog.close();
+      dialog.remove();
+    },
+  };
+  autoAddDeps(calls, "$ui");
+  mergeInto(LibraryManager.library, calls);
+})();

@@ -1,0 +1,65 @@
+// A screen's keys and focus: the focus keys move among its buttons only, a repeat presses
+// nothing, and the focus comes back where it was when the window is active again.
+#include "toolkit/rules/PressFilter.h"
+#include "toolkit/win32/Input.h"
+#include "toolkit/win32/ScreenWindow.h"
+
+namespace toolkit::win32 {
+
+bool ScreenWindow::pressedBeforeShown(DWORD messageTime) const {
+  return PressPrecedesShow(shownBefore_, shownAt_, messageTime);
+}
+
+bool ScreenWindow::takeKey(const MSG& message) {
+  // Only key-downs: a repeat kept from the dialog manager here is never translated into
+  // the character that would follow it.
+  if (message.message != WM_KEYDOWN) return false;
+  const bool repeated = IsRepeat(message.lParam);
+  const KeyAction action =
+      ScreenKeyAction(KeyOfVirtualKey(message.wParam), GetKeyState(VK_SHIFT) < 0, repeated);
+  switch (action) {
+    case KeyAction::FocusNext:
+    case KeyAction::FocusPrevious:
+      moveFocus(action);
+      return true;
+    case KeyAction::Press:
+      // The dialog manager turns Enter into IDOK, and the button itself takes Space.
+      return false;
+    case KeyAction::None:
+      break;
+  }
+  return repeated;
+}
+
+void ScreenWindow::onActivate(WPARAM wParam) {
+  const HWND window = window_.get();
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    const HWND focus = GetFocus();
+    if (focus && IsChild(window, focus)) focus_ = focus;
+    return;
+  }
+  HWND target = nullptr;
+  for (const HWND button : buttons_)
+    if (button == focus_) target = button;
+  // On the first activation: the first button in tab order.
+  if (!target && !buttons_.empty()) target = buttons_.front();
+  SetFocus(target ? target : window);
+}
+
+void ScreenWindow::moveFocus(KeyAction action) {
+  const std::size_t count = buttons_.size();
+  if (count == 0) return;
+  const HWND focus = GetFocus();
+  std::size_t current = count;
+  for (std::size_t position = 0; position < count; ++position)
+    if (buttons_[position] == focus) current = position;
+  // Off every button, the focus comes back to the first.
+  SetFocus(buttons_[current == count ? 0 : FocusAfter(action, current, count)]);
+}
+
+void ScreenWindow::focusControl(HWND child) {
+  for (const HWND button : buttons_)
+    if (button == child) SetFocus(child);
+}
+
+}  // namespace toolkit::win32
