@@ -172,3 +172,30 @@ _ponyara_x_answers() {
     true
   fi
 }
+
+# ponyara_message_font HEIGHT [FACE]
+# Sets the message font of the prefix in $WINEPREFIX, as Windows' text-size setting does:
+# lfHeight -HEIGHT (11 is the text size 100 %, 14 is 125 %, 17 is 150 %, 22 is 200 %) in
+# FACE ("MS Shell Dlg" unless given). Takes effect for programs started afterwards.
+ponyara_message_font() {
+  local height="$1" face="${2:-MS Shell Dlg}"
+  if [[ -z "$height" || -z "${WINEPREFIX:-}" ]]; then
+    echo "ponyara_message_font: usage: ponyara_message_font HEIGHT [FACE], in a prefix" >&2
+    return 2
+  fi
+  local reg="$WINEPREFIX/ponyara-message-font.reg" bytes
+  # A LOGFONTW: lfHeight, four zero fields but lfWeight 400, eight bytes of flags (the
+  # character set 1, the quality 0, the pitch and family 0x22), 32 UTF-16 units of face.
+  bytes="$(python3 - "$height" "$face" <<'PY'
+import struct, sys
+height, face = int(sys.argv[1]), sys.argv[2]
+font = struct.pack("<iiiii8B", -height, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 0, 0x22)
+font += face.encode("utf-16-le")[:62].ljust(64, b"\0")
+print(",".join(f"{b:02x}" for b in font))
+PY
+)" || return 1
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\r\n"MessageFont"=hex:%s\r\n' \
+    "$bytes" >"$reg"
+  wine regedit "$reg" >/dev/null 2>&1 && wineserver -w ||
+    { echo "ponyara_message_font: regedit failed in $WINEPREFIX" >&2; return 1; }
+}

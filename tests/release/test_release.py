@@ -135,6 +135,18 @@ class ReleaseTest(unittest.TestCase):
         japanese = {p for p in wine_packages if p.startswith("fonts-") and p != "fonts-wine"}
         self.assertEqual(set(re.findall(r"\bfonts-[a-z0-9-]+", text)), japanese)
 
+    def test_readme_linux_steps_give_wine_the_japanese_face_the_project_runs_with(self):
+        # Message boxes draw in Wine's system font: under any system language the steps
+        # replace it with the face that the project's own prefix replaces it with.
+        text = self.member("readme.txt").decode("utf-8-sig")
+        steps = [line.strip() for line in text.split("\r\n") if line.startswith("  wine ")]
+        with open(os.path.join(ROOT, "script", "wine-env.sh"), encoding="utf-8") as f:
+            face = re.search(r'PONYARA_UI_FONT="([^"]*)"', f.read()).group(1)
+        self.assertEqual(steps, [
+            'wine reg add "HKCU\\Software\\Wine\\Fonts\\Replacements" /v "MS Shell Dlg" '
+            f'/d {face} /f',
+            "wine ponyara-64bit.exe"])
+
     def test_sums_in_the_zip_check_the_other_files(self):
         folder = os.path.join(self.work, self.folder)
         self.assertEqual(sorted(listed(os.path.join(folder, "SHA256SUMS"))),
