@@ -2,7 +2,7 @@
 // no character shows as the empty box (the .notdef glyph) of the system's message face,
 // which is what a face without kana draws them as, and the message face that the boxes
 // draw in has a glyph for each character of their texts. Run in a prefix made under
-// LANG=C by the release readme's Linux steps.
+// LANG=C by the release readme's Linux steps; the screens' texts also before those steps.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -141,9 +141,37 @@ void ExpectBoxInGlyphs(Session& show, const BoxText& expected, HWND owner, const
   ASSERT_TRUE(show.program().ClickOk(box)) << what << " did not close";
 }
 
-TEST(Glyphs, EveryTextOfTheScreensAndBoxesIsDrawnInAFaceWithItsGlyphs) {
+// Walks the screens of one show day, checking each text, and returns Form4.
+HWND ExpectScreensInGlyphs(Session& show, const LOGFONTW& font) {
+  HWND form4 = nullptr;
+  show.OnEachScreen([&](HWND screen, Form form) {
+    const char* name = TextOf(form).name;
+    for (const int id : {driver::kLabel1, driver::kCommand1, driver::kCommand2}) {
+      HWND control = driver::Child(screen, id);
+      if (!control) continue;
+      ExpectGlyphs(control, driver::TextOf(control), font, name + std::to_string(id));
+    }
+    Screenshot(std::string(name) + "-glyphs", screen);
+    if (form == Form::Form4) form4 = screen;
+  });
+  return form4;
+}
+
+// The screens choose their own face: with no Japanese system font (a prefix made under
+// LANG=C, before the readme's steps), their texts still show.
+TEST(Glyphs, ScreensDrawTheirTextsInAFaceWithTheGlyphsWhateverTheSystemFont) {
   const LOGFONTW font = driver::MessageFontAt(driver::SystemDpi());
   Report("message face: " + driver::Utf8(font.lfFaceName));
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.Start());
+  ASSERT_NO_FATAL_FAILURE(show.PassOpening(false));
+  ASSERT_NE(show.ExpectScreen(Form::Form1, 0), nullptr);
+  ASSERT_NE(ExpectScreensInGlyphs(show, font), nullptr);
+  ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
+}
+
+TEST(Glyphs, EveryTextOfTheScreensAndBoxesIsDrawnInAFaceWithItsGlyphs) {
+  const LOGFONTW font = driver::MessageFontAt(driver::SystemDpi());
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.Start());
   for (std::size_t i = 0; i < kOpeningBoxes.size(); ++i) {
@@ -153,16 +181,7 @@ TEST(Glyphs, EveryTextOfTheScreensAndBoxesIsDrawnInAFaceWithItsGlyphs) {
   }
   ASSERT_NE(show.ExpectScreen(Form::Form1, 0), nullptr);
   HWND form4 = nullptr;
-  ASSERT_NO_FATAL_FAILURE(show.OnEachScreen([&](HWND screen, Form form) {
-    const char* name = TextOf(form).name;
-    for (const int id : {driver::kLabel1, driver::kCommand1, driver::kCommand2}) {
-      HWND control = driver::Child(screen, id);
-      if (!control) continue;
-      ExpectGlyphs(control, driver::TextOf(control), font, name + std::to_string(id));
-    }
-    Screenshot(std::string(name) + "-glyphs", screen);
-    if (form == Form::Form4) form4 = screen;
-  }));
+  ASSERT_NO_FATAL_FAILURE(form4 = ExpectScreensInGlyphs(show, font));
   ASSERT_NE(form4, nullptr);
   driver::ClickWindow(driver::Child(form4, driver::kCommand2));
   ASSERT_NO_FATAL_FAILURE(ExpectBoxInGlyphs(show, kWarningBox, form4, font, "warning"));
