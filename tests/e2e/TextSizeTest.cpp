@@ -1,11 +1,12 @@
 // Under a larger text size, or a wider message face, each screen is laid out as at a
 // higher DPI: its client area and every control at their twips at one layout DPI, no less
 // enlarged against the display's DPI than the message font is against the default one
-// (11 px at 96 dpi), so that the screen keeps its proportions as its text grows. Run in
-// prefixes whose message font is set larger, or to a fixed-pitch face; Caption.* checks
-// there that every text is drawn whole.
+// (11 px at 96 dpi), the picture enlarged with it, so that the screen keeps its
+// proportions as its text grows. Run in prefixes whose message font is set larger, or to
+// a fixed-pitch face; Caption.* checks there that every text is drawn whole.
 #include <cstdlib>
 
+#include "LayoutChecks.h"
 #include "Session.h"
 
 namespace e2e {
@@ -58,6 +59,7 @@ TEST(TextSize, ScreensGrowInProportionWithTheirText) {
         EXPECT_EQ(r.height(), Pixels(c.height, layout));
       }
     }
+    ExpectPictureAt(screen, form, static_cast<UINT>(layout));
     Screenshot(std::string(text.name) + "-text-" + std::to_string(height) + "px", screen);
   }));
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());

@@ -74,14 +74,15 @@ Status ScreenWindow::relayout(UINT dpi) {
 }
 
 // Lays out a control just added or given a new text; when the screen's texts now need
-// another layout DPI, the frame and every control at that DPI.
+// another layout DPI or font, the frame and every control at that DPI in that font.
 Status ScreenWindow::fitTexts(Control& changed) {
   HFONT font = nullptr;
   Status status = assets_.font(dpi_, font);
   UINT needed = layoutDpi_;
   if (status.ok) status = neededLayoutDpi(font, needed);
   if (!status.ok) return status;
-  if (needed == layoutDpi_)
+  // A character that no earlier text had may have brought another face.
+  if (needed == layoutDpi_ && font == font_)
     return layoutControl(changed, changed.kind == ControlKind::Picture ? nullptr : font,
                          layoutDpi_);
   layoutDpi_ = needed;
@@ -123,6 +124,7 @@ Status ScreenWindow::neededLayoutDpi(HFONT font, UINT& out) const {
 
 // Every control at the layout DPI, the labels and buttons in `font`.
 Status ScreenWindow::layoutControls(HFONT font) {
+  font_ = font;
   for (Control& control : controls_) {
     const Status laid =
         layoutControl(control, control.kind == ControlKind::Picture ? nullptr : font, layoutDpi_);

@@ -117,6 +117,7 @@ class ScreenWindow final : public Window {
   std::vector<HWND> buttons_;  // in tab order: the only controls that take the focus
   UINT dpi_ = 96;              // the window's DPI: its frame, icons and font
   UINT layoutDpi_ = 96;        // its twips and pictures: dpi_, enlarged for larger texts
+  HFONT font_ = nullptr;       // the font its labels and buttons were last laid out in
   HWND focus_ = nullptr;       // the child that had the focus when the window was last active
   bool shownBefore_ = false;
   DWORD shownAt_ = 0;    // GetTickCount of the latest show
