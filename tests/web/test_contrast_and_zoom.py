@@ -19,20 +19,14 @@ const look = element => {
 return [...document.querySelectorAll(arguments[0])].map(look);
 """
 
-# Where a box's frame and its caption bar stand, whether the frame cuts what it holds, the
-# part of the page its dialog (the page-wide layer it stands in) shows, and where the frame's
-# far corner stands once the dialog is scrolled as far as it goes.
+# Where a box's frame and its caption bar stand, whether the frame cuts what it holds, and
+# the part of the page its dialog (the page-wide layer it stands in) shows.
 BOX_PLACE = """
 const frame = document.querySelector('dialog[open] .frame'), dialog = frame.parentElement;
 const rect = e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
-const place = {frame: rect(frame), caption: rect(frame.querySelector('header')),
-               clipped: frame.scrollHeight > frame.clientHeight ||
-                        frame.scrollWidth > frame.clientWidth,
-               shown: [dialog.clientWidth, dialog.clientHeight]};
-dialog.scrollTo(1e6, 1e6);
-place.farCorner = rect(frame).slice(2);
-dialog.scrollTo(0, 0);
-return place;
+return {frame: rect(frame), caption: rect(frame.querySelector('header')),
+        clipped: frame.scrollHeight > frame.clientHeight || frame.scrollWidth > frame.clientWidth,
+        shown: [dialog.clientWidth, dialog.clientHeight]};
 """
 
 WHITE = (255.0, 255.0, 255.0, 1.0)
@@ -98,7 +92,10 @@ class ContrastAndZoomTest(PageTest):
                 self.assert_window_marked('.window[data-name="Form1"]', ".client")
                 self.walk_to_question()
                 self.click_through("Form4", 1)
+                # After a click, the focus the page gives is not one the browser marks
+                # by itself.
                 self.wait_for(lambda s: s["box"], "the warning")
+                self.assert_window_marked("dialog[open]", ".body")
                 self.ok()
                 self.wait_for(lambda s: s["screens"] == ["Form5"], "the black screen")
                 black = self.look('.window[data-name="Form5"] > .client')
@@ -133,6 +130,19 @@ class ContrastAndZoomTest(PageTest):
             "deviceScaleFactor": factor, "mobile": False})
         return self.page.run(BOX_PLACE)
 
+    def wheeled_far(self):
+        """The box's place once the mouse wheel has turned far down and right over it."""
+        for dx, dy in ((0, 2000), (2000, 0)):
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": "mouseWheel", "x": 10, "y": 10, "deltaX": dx, "deltaY": dy})
+        place = self.page.run(BOX_PLACE)
+        while True:  # until the scroll has come to rest
+            self.settle(0.1)
+            moved = self.page.run(BOX_PLACE)
+            if moved == place:
+                return place
+            place = moved
+
     def test_every_box_is_whole_at_a_deep_zoom_and_scrolls_as_a_whole_deeper_still(self):
         boxes = [title for _, title, _ in texts.OPENING] + [
             title for _, title, _ in (texts.WARNING, texts.APOLOGY, texts.CREDITS)]
@@ -156,8 +166,8 @@ class ContrastAndZoomTest(PageTest):
                     if percent == 400:
                         self.assertLessEqual(right, width, "fits the page across")
                         self.assertLessEqual(bottom, height, "fits the page down")
-                    # What the page cannot show at once, it scrolls to (whole pixels).
-                    corner_x, corner_y = place["farCorner"]
+                    # What the page cannot show at once, the mouse wheel scrolls to.
+                    corner_x, corner_y = self.wheeled_far()["frame"][2:]
                     self.assertLessEqual(corner_x, width + 1)
                     self.assertLessEqual(corner_y, height + 1)
             self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
