@@ -35,8 +35,9 @@ PAGE_FILES = {"/index.html"}
 FIREFOX_DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox")
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
-# Keys by their DOM names, as the cases press them.
+# Keys by their DOM names, as the cases press them; a chord joins its keys with "+".
 ENTER, SPACE, ESC, TAB, SHIFT_TAB = "Enter", " ", "Escape", "Tab", "Shift+Tab"
+COPY, SELECT_ALL = "Control+c", "Control+a"
 
 
 class Server:
@@ -85,7 +86,8 @@ def browser(scale=1.0, width=1024, height=768):
 class SeleniumEngine:
     """What a case does on the page, through a Selenium driver."""
 
-    SELENIUM_KEYS = {ENTER: Keys.ENTER, SPACE: Keys.SPACE, ESC: Keys.ESCAPE, TAB: Keys.TAB}
+    SELENIUM_KEYS = {ENTER: Keys.ENTER, SPACE: Keys.SPACE, ESC: Keys.ESCAPE, TAB: Keys.TAB,
+                     "Shift": Keys.SHIFT, "Control": Keys.CONTROL}
 
     def __init__(self, driver):
         self.driver = driver
@@ -103,10 +105,12 @@ class SeleniumEngine:
     def press(self, *keys):
         chain = ActionChains(self.driver)
         for key in keys:
-            if key == SHIFT_TAB:
-                chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
-            else:
-                chain.send_keys(self.SELENIUM_KEYS.get(key, key))
+            *held, last = key.split("+") if len(key) > 1 else [key]
+            for modifier in held:
+                chain.key_down(self.SELENIUM_KEYS[modifier])
+            chain.send_keys(self.SELENIUM_KEYS.get(last, last))
+            for modifier in reversed(held):
+                chain.key_up(self.SELENIUM_KEYS[modifier])
         chain.perform()
 
     def console_errors(self):

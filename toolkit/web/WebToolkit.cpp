@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/rules/BoxCopy.h"
 #include "toolkit/rules/FatalReport.h"
 #include "toolkit/rules/Keys.h"
 #include "toolkit/web/Page.h"
@@ -56,8 +57,10 @@ int WebToolkit::messageBox(std::u16string_view text, std::u16string_view title, 
   Note(pacer_, Activity::BoxOpened);
   const int box = ++nextBox_;
   const std::string_view alert = AlertOf(style);
+  // Its one button, and what Ctrl+C on it copies.
+  const std::u16string copy = BoxCopyText(title, text, {&kOkCaption, 1});
   web_open_box(box, text.data(), Length(text), title.data(), Length(title), alert.data(),
-               Length(alert));
+               Length(alert), kOkCaption.data(), Length(kOkCaption), copy.data(), Length(copy));
   ++openBoxes_;
   while (!pump(box)) {
   }

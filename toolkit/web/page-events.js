@@ -7,7 +7,7 @@ mergeInto(LibraryManager.library, {
     // How much of a caption bar a drag leaves inside the page across (CSS px); all of its
     // height stays inside.
     captionKept: 48,
-    // Listens to the keys, pointers and clicks of the whole page, once, at start-up.
+    // Listens to the keys, pointers, clicks and copies of the whole page, once, at start-up.
     listen: function() {
       const kind = ui.names.kind, keys = ui.names.key, flag = ui.names.flag;
       // A key the browser cannot name (WebKit's Tab with Shift held) goes by its place on
@@ -62,6 +62,7 @@ mergeInto(LibraryManager.library, {
           event.preventDefault();
       }, true);
       document.addEventListener("click", event => {
+        pageSound.heardFrom();
         const target = event.target;
         const button = target.closest("button[data-ctl]");
         const dialog = target.closest("dialog[data-box]");
@@ -78,6 +79,14 @@ mergeInto(LibraryManager.library, {
           ui.push({kind: kind.Answer, control: +dialog.dataset.box});
         else if (frame && target.closest(".close"))
           ui.push({kind: kind.Close, window: +frame.dataset.win});
+      });
+      // Ctrl+C on an open box copies the innermost one whole, as the program wrote it out;
+      // its texts are not for selecting.
+      document.addEventListener("copy", event => {
+        const box = [...document.querySelectorAll("dialog[data-box][open]")].pop();
+        if (!box || !event.clipboardData) return;
+        event.clipboardData.setData("text/plain", box.copy);
+        event.preventDefault();
       });
     },
   },

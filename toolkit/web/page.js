@@ -89,7 +89,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // Clears the page but for the line that offers the show again, after a report if any:
-    // its title, then its text line by line.
+    // its title, then its text line by line. The line takes the focus, so that it is heard.
     web_end__deps: ["$pageSound"],
     web_end: function(failed, title, titleLength, text, textLength) {
       if (failed) console.error("ponyara: the program failed");
@@ -99,11 +99,15 @@ mergeInto(LibraryManager.library, {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
       document.title = ui.appTitle;
       const line = ui.make("again-line");
-      if (!textLength) return document.body.replaceChildren(line);
-      const report = ui.make("report");
-      report.querySelector("h1").textContent = ui.text(title, titleLength);
-      report.querySelector("p").textContent = ui.lines(text, textLength);
-      document.body.replaceChildren(report, line);
+      if (textLength) {
+        const report = ui.make("report");
+        report.querySelector("h1").textContent = ui.text(title, titleLength);
+        report.querySelector("p").textContent = ui.lines(text, textLength);
+        document.body.replaceChildren(report, line);
+      } else {
+        document.body.replaceChildren(line);
+      }
+      line.querySelector("a").focus();
     },
   };
   autoAddDeps(calls, "$ui");
