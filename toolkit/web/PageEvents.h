@@ -1,7 +1,8 @@
 // What the page tells the program: the kinds of event it queues, the keys, the record it
 // writes each event into, and the record of where a window stands on it. The page's script knows
 // all of these by name only: the program hands it every name with its value at start-up
-// (kPageNames), so nothing here is kept in step by hand with the page script.
+// (kPageNames), so nothing here is kept in step by hand with the page script. The other way,
+// the names of the kinds of box, by which the page finds a box's icon and sound.
 #pragma once
 
 #include <cstddef>
