@@ -147,7 +147,7 @@ class PhoneTest(page.PageTest):
     def setUpClass(cls):
         if not os.path.exists(os.path.join(cls.site, "index.html")):
             raise unittest.SkipTest(f"no page built in {cls.site}")
-        cls.server = page.Server(cls.site)
+        cls.server = page.Server(cls.site, files=(cls.page_file,))
         cls.page = page.SeleniumEngine(phone())
         cls.driver = cls.page.driver
         cls.url = cls.server.url + cls.page_file

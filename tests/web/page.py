@@ -196,7 +196,7 @@ class PageTest(unittest.TestCase):
     def setUpClass(cls):
         if not os.path.exists(os.path.join(cls.site, cls.page_file)):
             raise unittest.SkipTest(f"no page built in {cls.site} (cmake --preset web)")
-        cls.server = Server(cls.site)
+        cls.server = Server(cls.site, files=(cls.page_file,))
         try:
             cls.page = ENGINES[cls.engine](cls.scale)
         except BaseException:
