@@ -41,6 +41,15 @@ class Serving(unittest.TestCase):
                 self.assertEqual(self.get(path)[0], status)
         self.assertEqual(self.get("")[1:], ("text/html", b"<p>page</p>"))
 
+    def test_a_page_below_the_root_is_served_by_its_path(self):
+        with open(os.path.join(self.folder, "sub", "index.html"), "w") as f:
+            f.write("<p>below</p>")
+        below = webserver.Server(self.folder, files=("sub/index.html",))
+        self.addCleanup(below.close)
+        self.server = below
+        self.assertEqual(self.get("sub/index.html")[1:], ("text/html", b"<p>below</p>"))
+        self.assertEqual([self.get(path)[0] for path in ("", "index.html")], [404, 404])
+
     def test_keeps_every_path_asked_for(self):
         for path in ("index.html", "notes.txt"):
             self.get(path)
