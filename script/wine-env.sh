@@ -57,6 +57,10 @@ ponyara_wine_prefix() {
   fi
   mkdir -p "$dir" || return 1
   dir="$(cd "$dir" && pwd)" || return 1
+  # The folder itself, whatever links lead to it: find empties it only from there, as it
+  # does not follow a link given as its start.
+  local resolved
+  resolved="$(cd "$dir" && pwd -P)" || return 1
   export WINEPREFIX="$dir"
   export WINEDEBUG="${PONYARA_WINEDEBUG:--all}"
   # No first-run offer to install Mono or Gecko: the program needs neither. No menu
@@ -75,7 +79,7 @@ ponyara_wine_prefix() {
   if [[ -n "$(ls -A "$dir")" ]]; then
     wineserver -k 2>/dev/null
     wineserver -w 2>/dev/null
-    find "$dir" -mindepth 1 -delete || { echo "ponyara_wine_prefix: cannot empty $dir" >&2; return 1; }
+    find "$resolved" -mindepth 1 -delete || { echo "ponyara_wine_prefix: cannot empty $dir" >&2; return 1; }
   fi
   : >"$dir/.ponyara-prefix" || return 1
 

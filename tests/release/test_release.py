@@ -9,7 +9,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import types
 import unittest
 import zipfile
 
@@ -17,7 +16,9 @@ import pefile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
 import page  # noqa: E402
+import scriptmodule  # noqa: E402
 DIST = os.path.join(ROOT, "build", "dist")
 MAKE_RELEASE = os.path.join(ROOT, "script", "make-release")
 BOM = b"\xef\xbb\xbf"
@@ -37,15 +38,6 @@ def version_strings(path):
                 for table in block.StringTable:
                     strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
     return strings
-
-
-def load_make_release():
-    """script/make-release as a module (its file name has no .py)."""
-    module = types.ModuleType("make_release")
-    module.__file__ = MAKE_RELEASE
-    with open(MAKE_RELEASE, encoding="utf-8") as f:
-        exec(compile(f.read(), MAKE_RELEASE, "exec"), module.__dict__)
-    return module
 
 
 def commit_time():
@@ -223,7 +215,7 @@ class EntryTimeTest(unittest.TestCase):
     """Where the time of the zip's entries comes from."""
 
     def test_commit_then_source_date_epoch_then_1980(self):
-        make_release = load_make_release()
+        make_release = scriptmodule.load("script/make-release")
         outside = tempfile.mkdtemp(prefix="ponyara-nogit-")
         try:
             cases = (  # folder, environment, time

@@ -7,12 +7,15 @@ mergeInto(LibraryManager.library, {
     audio: null,    // the page's one audio context, made at the first sound
     heard: false,   // whether the user has acted on the page yet, as its events tell
     tones: 0,       // notes still sounding
-    // The alert sound of each kind of box, as notes: [wave, frequency (Hz), start (s),
-    // length (s), loudness]. Information chimes, stop buzzes low, any other box dings.
+    // The alert sound of each kind of box, by the kind's name (BoxKindName, PageEvents.h),
+    // as notes: [wave, frequency (Hz), start (s), length (s), loudness]. Information chimes,
+    // stop buzzes low, exclamation rings twice, a question or a box with no icon dings.
     alerts: {
       information: [["sine", 1319, 0, 0.35, 0.3], ["sine", 1760, 0.1, 0.5, 0.25]],
       stop: [["square", 196, 0, 0.32, 0.12], ["square", 147, 0.08, 0.3, 0.1]],
-      default: [["triangle", 988, 0, 0.3, 0.35]],
+      exclamation: [["triangle", 880, 0, 0.2, 0.3], ["triangle", 880, 0.22, 0.3, 0.3]],
+      question: [["triangle", 988, 0, 0.3, 0.35]],
+      none: [["triangle", 988, 0, 0.3, 0.35]],
     },
     // Plays the alert sound of `alert`. A browser keeps a page silent until the user first
     // acts on it, so nothing is started before that.
@@ -60,9 +63,9 @@ mergeInto(LibraryManager.library, {
 
 (() => {
   const calls = {
-    // `alert` names the box's kind: "stop", "information" (as the template's icons), or
-    // "default" for a box with no icon; `caption` is its button's, `copy` what Ctrl+C on it
-    // copies. A modal dialog, named by its title and described by its text.
+    // `alert` names the box's kind (BoxKindName, PageEvents.h): its icon in the template
+    // (data-icon, none for "none") and its sound; `caption` is its button's, `copy` what
+    // Ctrl+C on it copies. A modal dialog, named by its title and described by its text.
     web_open_box__deps: ["$pageSound"],
     web_open_box: function(id, text, textLength, title, titleLength, alert, alertLength,
                            caption, captionLength, copy, copyLength) {

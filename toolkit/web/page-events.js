@@ -74,7 +74,7 @@ mergeInto(LibraryManager.library, {
         if (button) {
           delete button.pressedAt;
           ui.push({kind: kind.Click, window: +button.dataset.win, control: +button.dataset.ctl,
-                   at: pressedAt ?? NaN});
+                   pressedAt: pressedAt ?? NaN});
         } else if (dialog && target.closest(".close, .ok"))
           ui.push({kind: kind.Answer, control: +dialog.dataset.box});
         else if (frame && target.closest(".close"))
@@ -109,7 +109,7 @@ mergeInto(LibraryManager.library, {
         const field = ui.names.field;
         for (const name of ["window", "control", "key", "flags"])
           HEAP32[(out + field[name]) >> 2] = event[name] | 0;
-        HEAPF64[(out + field.pressedAt) >> 3] = event.at ?? NaN;
+        HEAPF64[(out + field.pressedAt) >> 3] = event.pressedAt ?? NaN;
         return event.kind;
       });
     },

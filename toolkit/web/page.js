@@ -5,8 +5,10 @@
 //   page-boxes.js    the message boxes and their alert sounds;
 //   page-events.js   what the user does, queued as plain records, and the program's wait.
 // Elements come from the templates of the page (shell.html), their look from its
-// stylesheet. The event kinds, the keys and the record's fields are known by name only: the
-// program tells them with web_name before web_init (PageEvents.h).
+// stylesheet; the ids, classes and data- attributes that the script, the stylesheet, the
+// web suite and the bench share are listed in PageContract.md. The event kinds, the keys
+// and the record's fields are known by name only: the program tells them with web_name
+// before web_init (PageEvents.h).
 //
 // Emscripten JS libraries, each linked with --js-library; web_wait and web_forever suspend
 // the program (Asyncify) and are listed as its asynchronous imports. Every call below uses

@@ -78,10 +78,8 @@ class BoxKeyFilter {
   BoxKeyFilter(const BoxKeyFilter&) = delete;
   BoxKeyFilter& operator=(const BoxKeyFilter&) = delete;
 
-  // False when Windows refused the hook: the box then takes every key, repeats included.
-  bool installed() const { return hook_ != nullptr; }
-
  private:
+  // Null when Windows refused the hook: the boxes then take every key, repeats included.
   HHOOK hook_;
 };
 
