@@ -79,6 +79,7 @@ enum class Operation {
   SetTitle,
   SetLabel,
   Relayout,
+  KeepInReach,
 };
 
 // The Japanese name of an operation, as the fatal report shows it.
