@@ -47,7 +47,8 @@ void web_end(int failed, const char16_t* title, int titleLength, const char16_t*
 
 namespace toolkit::web {
 
-inline constexpr std::uint32_t kPageFailure = 1;  // the page lacks an element the call needs
+inline constexpr std::uint32_t kPageFailure = 1;   // the page lacks an element the call needs
+inline constexpr std::uint32_t kStartFailure = 2;  // the browser cannot start the program
 
 constexpr Status Checked(int ok) { return ok ? Status::Ok() : Status::Failed(kPageFailure); }
 

@@ -1,18 +1,25 @@
 // The screens' windows on the page: a frame of the template "window" each, its caption bar
 // and client area, and the pictures, labels and buttons in it (see page.js).
 
+mergeInto(LibraryManager.library, {
+  $pageFrame__deps: ["$ui"],
+  $pageFrame: {
+    // Writes where `frame` stands, how far down its caption bar reaches and the page's size
+    // (CSS pixels) into the program's record at `out`.
+    tell: function(frame, out) {
+      const box = frame.getBoundingClientRect(), page = document.documentElement;
+      const caption = frame.querySelector("header");
+      const stands = {left: box.left, top: box.top, width: box.width, height: box.height,
+                      pageWidth: page.clientWidth, pageHeight: page.clientHeight,
+                      captionBottom: caption ? caption.getBoundingClientRect().bottom - box.top
+                                             : 0};
+      for (const name in ui.names.frame)
+        HEAPF64[(out + ui.names.frame[name]) >> 3] = stands[name];
+    },
+  },
+});
+
 (() => {
-  // Writes where `frame` stands, how far down its caption bar reaches and the page's size
-  // (CSS pixels) into the program's record at `out`.
-  const tell = (frame, out) => {
-    const box = frame.getBoundingClientRect(), page = document.documentElement;
-    const caption = frame.querySelector("header");
-    const stands = {left: box.left, top: box.top, width: box.width, height: box.height,
-                    pageWidth: page.clientWidth, pageHeight: page.clientHeight,
-                    captionBottom: caption ? caption.getBoundingClientRect().bottom - box.top : 0};
-    for (const name in ui.names.frame)
-      HEAPF64[(out + ui.names.frame[name]) >> 3] = stands[name];
-  };
   const calls = {
     web_create_window: function(id, name, nameLength, title, titleLength, framed, icon,
                                 covering, black, width, height) {
@@ -83,13 +90,14 @@
     },
 
     // Shows the window on top and writes where it stands into `out`.
+    web_show__deps: ["$pageFrame"],
     web_show: function(window, out) {
       const frame = ui.win[window];
       if (!frame) return 0;
       frame.style.display = "";
       frame.style.zIndex = ++ui.z;
       const page = document.documentElement;
-      tell(frame, out);
+      pageFrame.tell(frame, out);
       // The click that led here lets the page take the whole screen, where the browser
       // allows.
       if (frame.classList.contains("covering") && document.fullscreenEnabled &&
@@ -100,10 +108,11 @@
     },
 
     // Writes where the window stands into `out`.
+    web_frame__deps: ["$pageFrame"],
     web_frame: function(window, out) {
       const frame = ui.win[window];
       if (!frame || !frame.isConnected) return 0;
-      tell(frame, out);
+      pageFrame.tell(frame, out);
       return 1;
     },
 
