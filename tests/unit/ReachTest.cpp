@@ -109,12 +109,18 @@ TEST(InReach, AShrinkingPageMovesAWindowJustFarEnoughForItsGripToBeInside) {
 
 TEST(InReach, AWindowOnALostMonitorComesToTheNearestAndOneInReachStays) {
   const std::span<const Monitor> both = kTwoMonitors, primaryOnly{kTwoMonitors, 1};
+  // A second monitor below the primary.
+  const Monitor stacked[] = {kTwoMonitors[0], {{0, 800, 1280, 1600}, {0, 800, 1280, 1600}, false}};
   const struct {
     const char* what;
     std::span<const Monitor> monitors;
     Rect frame;
     Point at;
   } cases[] = {
+      {"its caption bar on the upper, most of it on the lower",
+       stacked,
+       FrameAt(100, 730),
+       {100, 730}},
       {"on the second, both there", both, FrameAt(2000, 300), {2000, 300}},
       {"on the second, which has gone", primaryOnly, FrameAt(2000, 300), {1280 - 48, 300}},
       {"across both, the second gone", primaryOnly, FrameAt(1200, 300), {1200, 300}},

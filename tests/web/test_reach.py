@@ -72,10 +72,12 @@ class TwoFingersTest(moves.PhoneTest):
         before = moves.rect(self.driver, "Form1")
         x, y = moves.visible_caption_point(self.driver, "Form1")
         first, moved = {"x": x, "y": y, "id": 0}, {"x": x + 30, "y": y + 20, "id": 0}
-        second = {"x": x - 40, "y": y, "id": 1}
+        second = {"x": x - 10, "y": y + 20, "id": 1}  # on the caption bar where it now is
         for kind, points in [("touchStart", [first]), ("touchMove", [moved]),
                              ("touchStart", [moved, second]),
-                             ("touchMove", [moved, dict(second, x=x + 110, y=y + 150)]),
+                             # along the caption bar, then far off it
+                             ("touchMove", [moved, dict(second, x=x + 10, y=y + 22)]),
+                             ("touchMove", [moved, dict(second, x=x + 30, y=y + 24)]),
                              ("touchMove", [moved, dict(second, x=x + 160, y=y + 250)])]:
             self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                         {"type": kind, "touchPoints": points})
@@ -135,7 +137,8 @@ class StartFailureTest(PageTest):
 
 
 def in_engine(case, engine):
-    return type(engine.capitalize() + case.__name__, (case,), {"engine": engine})
+    name = {"webkit": "WebKit", "firefox": "Firefox"}[engine] + case.__name__
+    return type(name, (case,), {"engine": engine})
 
 
 WebKitReachTest = in_engine(ReachTest, "webkit")
