@@ -79,6 +79,7 @@ enum class Operation {
   SetTitle,
   SetLabel,
   Relayout,
+  KeepInReach,
 };
 
 // Where a shown window goes: centred on the screen, or where it was last.

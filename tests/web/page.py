@@ -59,6 +59,8 @@ class SeleniumEngine:
         """Runs a function body (with `return`) in the page; gives its value."""
         return self.driver.execute_script(body, *args)
 
+    execute_script = run  # as a Selenium driver names it, for the helpers of moves.py
+
     def click(self, selector, index=0):
         self.driver.find_elements(By.CSS_SELECTOR, selector)[index].click()
 
@@ -77,6 +79,19 @@ class SeleniumEngine:
         """The page's console errors, or None where the engine does not tell them."""
         return None
 
+    def resize(self, width, height):
+        """The browser's window made width x height, unzoomed."""
+        self.driver.set_window_size(width, height)
+
+    def zoom(self, ratio):
+        """The page zoomed in by `ratio`; False where the engine cannot."""
+        return False
+
+    def drag(self, screen, dx, dy):
+        """A mouse drag of a screen by its caption bar (moves.drag)."""
+        import moves
+        moves.drag(self.driver, screen, dx, dy)
+
     def quit(self):
         self.driver.quit()
 
@@ -88,6 +103,19 @@ class Chromium(SeleniumEngine):
     def console_errors(self):
         return [entry["message"] for entry in self.driver.get_log("browser")
                 if entry["level"] == "SEVERE"]
+
+    def resize(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        super().resize(width, height)
+
+    def zoom(self, ratio):
+        """As a zoom does: a viewport `ratio` times smaller at a pixel ratio `ratio` times
+        larger."""
+        width, height, scale = self.run("return [innerWidth, innerHeight, devicePixelRatio]")
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": int(width / ratio), "height": int(height / ratio),
+            "deviceScaleFactor": scale * ratio, "mobile": False})
+        return True
 
 
 class WebKit(SeleniumEngine):
@@ -170,6 +198,26 @@ class Firefox:
 
     def console_errors(self):
         return self.call("errors")
+
+    def resize(self, width, height):
+        self.call("viewport", width, height, 1)
+
+    def zoom(self, ratio):
+        width, height, scale = self.run("return [innerWidth, innerHeight, devicePixelRatio]")
+        self.call("viewport", int(width / ratio), int(height / ratio), scale * ratio)
+        return True
+
+    def drag(self, screen, dx, dy):
+        """As moves.drag over WebDriver: the pointer stops at the page's edges."""
+        import moves
+        x, y = moves.visible_caption_point(self, screen)
+        width, height = moves.viewport(self)
+        self.call("drag", x, y, min(max(x + dx, 0), width - 1) - x,
+                  min(max(y + dy, 0), height - 1) - y, 4)
+
+    def execute_script(self, body, *args):
+        """As a Selenium driver runs a script, for the helpers of moves.py."""
+        return self.run(body, *args)
 
     def quit(self):
         try:

@@ -32,6 +32,9 @@ APOLOGY, CREDITS = (_box(box) for box in SHOW["closingBoxes"])
 
 APP_TITLE = SHOW["applicationTitle"]
 AGAIN = SHOW["page"]["againButton"]
+# The report of a start that fails: its title and its first line.
+START_FAILURE_TITLE = SHOW["page"]["startFailure"]["title"]
+START_FAILURE_LINE = SHOW["page"]["startFailure"]["line"]
 
 # Each screen's layout: its client size and controls in twips, by screen name.
 SCREENS = {screen["name"]: screen for screen in SHOW["screens"]}

@@ -44,21 +44,6 @@ const Monitor* HoldingMost(std::span<const Monitor> monitors, const Rect& rect,
   return best;
 }
 
-// The work area a kept frame belongs to: the monitor holding most of it, else the nearest.
-const Monitor* HomeOf(std::span<const Monitor> monitors, const Rect& frame) {
-  const Monitor* best = HoldingMost(monitors, frame, &Monitor::work);
-  if (best) return best;
-  std::int64_t bestDistance = 0;
-  for (const Monitor& monitor : monitors) {
-    const std::int64_t distance = DistanceSquared(monitor.work, frame);
-    if (!best || distance < bestDistance) {
-      best = &monitor;
-      bestDistance = distance;
-    }
-  }
-  return best;
-}
-
 // `start` moved just far enough for a length of `size` to lie in [low, high); a length
 // that does not fit starts at `low`.
 int Clamped(int start, int size, int low, int high) {
@@ -87,8 +72,22 @@ Point PlaceWindow(Placement placement, const Rect& frame, std::span<const Monito
     return primary ? CentredIn(primary->work, frame.width(), frame.height())
                    : Point{frame.left, frame.top};
   }
-  const Monitor* home = HomeOf(monitors, frame);
+  const Monitor* home = MonitorOf(monitors, frame);
   return home ? KeptIn(home->work, frame) : Point{frame.left, frame.top};
+}
+
+const Monitor* MonitorOf(std::span<const Monitor> monitors, const Rect& frame) {
+  const Monitor* best = HoldingMost(monitors, frame, &Monitor::work);
+  if (best) return best;
+  std::int64_t bestDistance = 0;
+  for (const Monitor& monitor : monitors) {
+    const std::int64_t distance = DistanceSquared(monitor.work, frame);
+    if (!best || distance < bestDistance) {
+      best = &monitor;
+      bestDistance = distance;
+    }
+  }
+  return best;
 }
 
 const Monitor* PrimaryMonitor(std::span<const Monitor> monitors) {

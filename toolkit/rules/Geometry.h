@@ -50,6 +50,9 @@ Point KeptIn(const Rect& work, const Rect& frame);
 // area and work area are the viewport. With no monitor, the frame stays where it is.
 Point PlaceWindow(Placement placement, const Rect& frame, std::span<const Monitor> monitors);
 
+// The monitor a frame belongs to: the one whose work area holds most of it, else the
+// nearest; nullptr when there is none.
+const Monitor* MonitorOf(std::span<const Monitor> monitors, const Rect& frame);
 // The primary monitor, else the first; nullptr when there is none.
 const Monitor* PrimaryMonitor(std::span<const Monitor> monitors);
 // The monitor a covering window takes: the one that holds the most of `reference` (the

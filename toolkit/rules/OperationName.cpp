@@ -23,6 +23,8 @@ std::u16string_view OperationName(Operation operation) {
       return u"ラベルの設定";
     case Operation::Relayout:
       return u"表示倍率に合わせた配置";
+    case Operation::KeepInReach:
+      return u"表示範囲に合わせた移動";
   }
   return u"不明な操作";
 }

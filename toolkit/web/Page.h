@@ -32,8 +32,10 @@ int web_add_button(int window, int id, const char16_t* caption, int length, int 
 int web_set_label(int id, const char16_t* text, int length);
 int web_set_title(int window, const char16_t* title, int length);
 void web_page_title(const char16_t* title, int length);
-int web_show(int window, void* frame);  // writes a PageFrame
-void web_place(int window, double left, double top);
+int web_show(int window, void* frame);   // writes a PageFrame
+int web_frame(int window, void* frame);  // writes a PageFrame
+void web_place(int window, double left, double top, double minLeft, double minTop, double maxLeft,
+               double maxTop);
 int web_hide(int window);
 void web_focus(int id);
 void web_open_box(int id, const char16_t* text, int textLength, const char16_t* title,
@@ -46,7 +48,8 @@ void web_end(int failed, const char16_t* title, int titleLength, const char16_t*
 
 namespace toolkit::web {
 
-inline constexpr std::uint32_t kPageFailure = 1;  // the page lacks an element the call needs
+inline constexpr std::uint32_t kPageFailure = 1;   // the page lacks an element the call needs
+inline constexpr std::uint32_t kStartFailure = 2;  // the browser cannot start the program
 
 constexpr Status Checked(int ok) { return ok ? Status::Ok() : Status::Failed(kPageFailure); }
 

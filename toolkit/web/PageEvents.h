@@ -15,7 +15,15 @@
 
 namespace toolkit::web {
 
-enum class PageEventKind : std::int32_t { None = 0, Click = 1, Close = 2, Key = 3, Answer = 4 };
+// Resize: the page's visible area changed (the browser resized or zoomed, a phone turned).
+enum class PageEventKind : std::int32_t {
+  None = 0,
+  Click = 1,
+  Close = 2,
+  Key = 3,
+  Answer = 4,
+  Resize = 5
+};
 
 // What a key event carries besides its key, as bits.
 enum PageKeyFlag : std::int32_t { kShiftFlag = 1, kRepeatedFlag = 2 };
@@ -36,16 +44,19 @@ static_assert(offsetof(PageEvent, window) % 4 == 0 && offsetof(PageEvent, contro
 static_assert(offsetof(PageEvent, pressedAt) % 8 == 0 && alignof(PageEvent) == 8);
 static_assert(sizeof(PageEvent) == 24, "four integers and a double, no padding");
 
-// A window's frame as it stands in the page, and the page's size, in CSS pixels.
+// A window's frame as it stands in the page, how far down from its top edge its caption bar
+// reaches (0 without one), and the page's size, in CSS pixels.
 struct PageFrame {
   double left = 0, top = 0, width = 0, height = 0;
   double pageWidth = 0, pageHeight = 0;
+  double captionBottom = 0;
 };
 
 static_assert(offsetof(PageFrame, left) % 8 == 0 && offsetof(PageFrame, top) % 8 == 0 &&
               offsetof(PageFrame, width) % 8 == 0 && offsetof(PageFrame, height) % 8 == 0 &&
-              offsetof(PageFrame, pageWidth) % 8 == 0 && offsetof(PageFrame, pageHeight) % 8 == 0);
-static_assert(sizeof(PageFrame) == 6 * sizeof(double), "six doubles, no padding");
+              offsetof(PageFrame, pageWidth) % 8 == 0 && offsetof(PageFrame, pageHeight) % 8 == 0 &&
+              offsetof(PageFrame, captionBottom) % 8 == 0);
+static_assert(sizeof(PageFrame) == 7 * sizeof(double), "seven doubles, no padding");
 
 struct PageName {
   std::string_view group, name;
@@ -65,6 +76,7 @@ constexpr Activity ActivityOf(PageEventKind kind) {
       return Activity::Press;
     case PageEventKind::Key:
       return Activity::Key;
+    case PageEventKind::Resize:
     case PageEventKind::None:
       break;
   }
@@ -96,6 +108,7 @@ inline constexpr PageName kPageNames[] = {
     {"kind", "Close", Value(PageEventKind::Close)},
     {"kind", "Key", Value(PageEventKind::Key)},
     {"kind", "Answer", Value(PageEventKind::Answer)},
+    {"kind", "Resize", Value(PageEventKind::Resize)},
     {"field", "window", offsetof(PageEvent, window)},
     {"field", "control", offsetof(PageEvent, control)},
     {"field", "key", offsetof(PageEvent, key)},
@@ -107,6 +120,7 @@ inline constexpr PageName kPageNames[] = {
     {"frame", "height", offsetof(PageFrame, height)},
     {"frame", "pageWidth", offsetof(PageFrame, pageWidth)},
     {"frame", "pageHeight", offsetof(PageFrame, pageHeight)},
+    {"frame", "captionBottom", offsetof(PageFrame, captionBottom)},
     {"flag", "shift", kShiftFlag},
     {"flag", "repeated", kRepeatedFlag},
     {"key", "Tab", Value(Key::Tab)},

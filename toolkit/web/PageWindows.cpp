@@ -22,6 +22,11 @@ WebWindow* PageWindows::active() const {
   return position ? windows_[*position].window : nullptr;
 }
 
+void PageWindows::keepInReach() {
+  for (const Entry& entry : windows_)
+    if (entry.window) entry.window->keepInReach();
+}
+
 void PageWindows::shown(const WebWindow& window) {
   if (find(window.id()) == &window)
     windows_[static_cast<std::size_t>(window.id())].shownOrder = ++showCount_;

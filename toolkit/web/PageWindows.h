@@ -27,6 +27,9 @@ class PageWindows {
 
   int newControlId() { return nextControl_++; }
 
+  // The page's visible area changed: every shown window is brought back in reach.
+  void keepInReach();
+
   // What the windows report: each may change the page's title.
   void shown(const WebWindow& window);
   void hidden(const WebWindow& window);

@@ -107,6 +107,8 @@ void WebToolkit::dispatch(PageEventKind kind, const PageEvent& event, int box, b
     }
     return;
   }
+  // Boxes or not, a window whose caption bar left the page comes back.
+  if (kind == PageEventKind::Resize) return windows_.keepInReach();
   if (openBoxes_ > 0) {
     // A box is modal: the screens take no input until it is answered. Only the innermost
     // box's loop runs, so an answer is for that box.
@@ -123,6 +125,7 @@ void WebToolkit::dispatch(PageEventKind kind, const PageEvent& event, int box, b
       break;
     case PageEventKind::Key:
     case PageEventKind::Answer:
+    case PageEventKind::Resize:
     case PageEventKind::None:
       break;
   }

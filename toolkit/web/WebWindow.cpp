@@ -9,6 +9,7 @@
 #include "toolkit/rules/Geometry.h"
 #include "toolkit/rules/Intervals.h"
 #include "toolkit/rules/PressFilter.h"
+#include "toolkit/rules/Reach.h"
 #include "toolkit/rules/TabOrder.h"
 #include "toolkit/web/Page.h"
 #include "toolkit/web/PageEvents.h"
@@ -46,6 +47,33 @@ class WebLabel final : public Label {
  private:
   int id_;
   ShownText shown_;
+};
+
+// A window's frame and the page as the one monitor, in device pixels.
+struct OnPage {
+  explicit OnPage(const PageFrame& frame)
+      : ratio(emscripten_get_device_pixel_ratio()),
+        page{{0, 0, device(frame.pageWidth), device(frame.pageHeight)},
+             {0, 0, device(frame.pageWidth), device(frame.pageHeight)},
+             true},
+        stands{device(frame.left), device(frame.top), device(frame.left) + device(frame.width),
+               device(frame.top) + device(frame.height)},
+        captionBottom(device(frame.captionBottom)),
+        grip(device(kCaptionGrip)) {}
+
+  int device(double css) const { return static_cast<int>(std::lround(css * ratio)); }
+
+  // Puts the window's corner at `corner`; a drag by its caption bar keeps it in reach.
+  void moveTo(int window, Point corner) const {
+    const CornerBounds bounds = DragBounds(page.work, stands.width(), captionBottom, grip);
+    web_place(window, corner.x / ratio, corner.y / ratio, bounds.minLeft / ratio,
+              bounds.minTop / ratio, bounds.maxLeft / ratio, bounds.maxTop / ratio);
+  }
+
+  double ratio;
+  Monitor page;
+  Rect stands;
+  int captionBottom, grip;
 };
 
 }  // namespace
@@ -160,17 +188,20 @@ void WebWindow::closeRequested() {
   if (framed_ && visible_) events_.onCloseRequest();
 }
 
-// Where the placement rule puts the frame, the page being the one monitor, at whole device
-// pixels so that the pictures stay crisp.
+// The page is the one monitor: where a window goes, as the placement and reach rules have
+// it, at whole device pixels so that the pictures stay crisp.
 void WebWindow::place(Placement placement, const PageFrame& frame) {
-  const double ratio = emscripten_get_device_pixel_ratio();
-  const auto device = [ratio](double css) { return static_cast<int>(std::lround(css * ratio)); };
-  const Rect page{0, 0, device(frame.pageWidth), device(frame.pageHeight)};
-  const Monitor monitor{page, page, true};
-  const int left = device(frame.left), top = device(frame.top);
-  const Rect stands{left, top, left + device(frame.width), top + device(frame.height)};
-  const Point corner = PlaceWindow(placement, stands, {&monitor, 1});
-  web_place(id_, corner.x / ratio, corner.y / ratio);
+  const OnPage on(frame);
+  on.moveTo(id_, PlaceWindow(placement, on.stands, {&on.page, 1}));
+}
+
+void WebWindow::keepInReach() {
+  if (!visible_ || covering_) return;
+  PageFrame frame;
+  if (!web_frame(id_, &frame))
+    return events_.onFailure(Operation::KeepInReach, Status::Failed(kPageFailure));
+  const OnPage on(frame);
+  on.moveTo(id_, InReach({&on.page, 1}, on.stands, on.captionBottom, on.grip));
 }
 
 }  // namespace toolkit::web

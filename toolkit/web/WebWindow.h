@@ -49,6 +49,9 @@ class WebWindow final : public Window {
   void click(int control, double pressedAt);
   void key(Key key, bool shift, bool repeated);
   void closeRequested();
+  // The page's visible area changed: a shown window whose caption bar left it comes back
+  // just far enough.
+  void keepInReach();
 
   int id() const { return id_; }
   bool visible() const { return visible_; }

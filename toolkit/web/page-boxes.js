@@ -86,12 +86,20 @@ mergeInto(LibraryManager.library, {
       // Esc is the program's key. A box the browser closes by itself (the Back gesture, a
       // screen reader's dismiss) is answered, as Windows answers a box closed by its close
       // button; the program closes its boxes only once they are answered.
+      // So is a box that leaves the page in any other way (a script removes it, or its
+      // page), once.
+      const answer = () => {
+        if (ui.box[id] != dialog || dialog.answered) return;
+        dialog.answered = true;
+        ui.push({kind: ui.names.kind.Answer, control: id});
+      };
       dialog.addEventListener("cancel", event => event.preventDefault());
-      dialog.addEventListener("close", () => {
-        if (ui.box[id] == dialog) ui.push({kind: ui.names.kind.Answer, control: id});
-      });
+      dialog.addEventListener("close", answer);
       document.body.append(dialog);
       ui.box[id] = dialog;
+      dialog.gone = new MutationObserver(() => { if (!dialog.isConnected) answer(); });
+      for (const parent of [document.documentElement, document.body])
+        dialog.gone.observe(parent, {childList: true});
       dialog.showModal();
       dialog.querySelector(".ok").focus();
       pageSound.play(kind);
@@ -100,6 +108,7 @@ mergeInto(LibraryManager.library, {
     web_close_box: function(id) {
       const dialog = ui.box[id];
       delete ui.box[id];
+      dialog.gone.disconnect();
       dialog.close();
       dialog.remove();
     },

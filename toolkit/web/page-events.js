@@ -4,9 +4,7 @@
 mergeInto(LibraryManager.library, {
   $pageEvents__deps: ["$ui", "$pageSound"],
   $pageEvents: {
-    // How much of a caption bar a drag leaves inside the page across (CSS px); all of its
-    // height stays inside.
-    captionKept: 48,
+    drag: null,  // {id, end} of the pointer that drags a window, while one does
     // Listens to the keys, pointers, clicks and copies of the whole page, once, at start-up.
     listen: function() {
       const kind = ui.names.kind, keys = ui.names.key, flag = ui.names.flag;
@@ -32,30 +30,41 @@ mergeInto(LibraryManager.library, {
         if (button) button.pressedAt = event.timeStamp;
         const caption = event.target.closest(".window > header");
         if (!caption || event.target.closest(".close") || event.button != 0) return;
-        // Dragging a window by its caption bar, never so far that the bar leaves the page.
-        const frame = caption.parentElement, ratio = devicePixelRatio;
+        // Dragging a window by its caption bar, by the one pointer that started it, within
+        // the bounds the program gave (web_place): the bar stays in reach.
+        const drag = pageEvents.drag;
+        if (drag && drag.id != event.pointerId) return;
+        if (drag) drag.end({pointerId: drag.id});  // its end was never seen
+        const frame = caption.parentElement, ratio = devicePixelRatio, id = event.pointerId;
         const x = event.clientX, y = event.clientY;
         const left = parseFloat(frame.style.left), top = parseFloat(frame.style.top);
         const snap = value => Math.round(value * ratio) / ratio + "px";
         const within = (value, low, high) => Math.max(low, Math.min(value, high));
-        // From the frame's top edge to the caption bar's bottom edge.
-        const reach = caption.getBoundingClientRect().bottom - frame.getBoundingClientRect().top;
         const move = m => {
-          const page = document.documentElement, kept = pageEvents.captionKept;
-          frame.style.left = snap(within(left + m.clientX - x, kept - frame.offsetWidth,
-                                         page.clientWidth - kept));
-          frame.style.top = snap(within(top + m.clientY - y, 0, page.clientHeight - reach));
+          const bounds = frame.reach;
+          if (m.pointerId != id || !bounds) return;
+          frame.style.left = snap(within(left + m.clientX - x, bounds.minLeft, bounds.maxLeft));
+          frame.style.top = snap(within(top + m.clientY - y, bounds.minTop, bounds.maxTop));
         };
-        const done = () => {
+        const ends = ["pointerup", "pointercancel", "lostpointercapture"];
+        const done = m => {
+          if (m.pointerId != id) return;
+          pageEvents.drag = null;
           caption.removeEventListener("pointermove", move);
-          caption.removeEventListener("pointerup", done);
-          caption.removeEventListener("pointercancel", done);
+          for (const end of ends) caption.removeEventListener(end, done);
         };
-        caption.setPointerCapture(event.pointerId);
+        pageEvents.drag = {id, end: done};
+        caption.setPointerCapture(id);
         caption.addEventListener("pointermove", move);
-        caption.addEventListener("pointerup", done);
-        caption.addEventListener("pointercancel", done);
+        for (const end of ends) caption.addEventListener(end, done);
       }, true);
+      // The page's visible area changed: the program brings every shown window back in
+      // reach (one such event waiting is enough).
+      const resized = () => {
+        if (!ui.queue.some(queued => queued.kind == kind.Resize)) ui.push({kind: kind.Resize});
+      };
+      globalThis.addEventListener("resize", resized);
+      if (globalThis.visualViewport) visualViewport.addEventListener("resize", resized);
       // A press on a window outside its buttons leaves the focus where it is, as on Windows.
       document.addEventListener("mousedown", event => {
         if (event.target.closest(".window") && !event.target.closest("button[data-ctl]"))

@@ -1,6 +1,24 @@
 // The screens' windows on the page: a frame of the template "window" each, its caption bar
 // and client area, and the pictures, labels and buttons in it (see page.js).
 
+mergeInto(LibraryManager.library, {
+  $pageFrame__deps: ["$ui"],
+  $pageFrame: {
+    // Writes where `frame` stands, how far down its caption bar reaches and the page's size
+    // (CSS pixels) into the program's record at `out`.
+    tell: function(frame, out) {
+      const box = frame.getBoundingClientRect(), page = document.documentElement;
+      const caption = frame.querySelector("header");
+      const stands = {left: box.left, top: box.top, width: box.width, height: box.height,
+                      pageWidth: page.clientWidth, pageHeight: page.clientHeight,
+                      captionBottom: caption ? caption.getBoundingClientRect().bottom - box.top
+                                             : 0};
+      for (const name in ui.names.frame)
+        HEAPF64[(out + ui.names.frame[name]) >> 3] = stands[name];
+    },
+  },
+});
+
 (() => {
   const calls = {
     web_create_window: function(id, name, nameLength, title, titleLength, framed, icon,
@@ -76,18 +94,15 @@
       return 1;
     },
 
-    // Shows the window on top and writes where its frame stands and the page's size (CSS
-    // pixels) into `out`.
+    // Shows the window on top and writes where it stands into `out`.
+    web_show__deps: ["$pageFrame"],
     web_show: function(window, out) {
       const frame = ui.win[window];
       if (!frame) return 0;
       frame.style.display = "";
       frame.style.zIndex = ++ui.z;
-      const box = frame.getBoundingClientRect(), page = document.documentElement;
-      const stands = {left: box.left, top: box.top, width: box.width, height: box.height,
-                      pageWidth: page.clientWidth, pageHeight: page.clientHeight};
-      for (const name in ui.names.frame)
-        HEAPF64[(out + ui.names.frame[name]) >> 3] = stands[name];
+      const page = document.documentElement;
+      pageFrame.tell(frame, out);
       // The click that led here lets the page take the whole screen, where the browser
       // allows.
       if (frame.classList.contains("covering") && document.fullscreenEnabled &&
@@ -97,10 +112,22 @@
       return frame.isConnected ? 1 : 0;
     },
 
-    web_place: function(window, left, top) {
+    // Writes where the window stands into `out`.
+    web_frame__deps: ["$pageFrame"],
+    web_frame: function(window, out) {
+      const frame = ui.win[window];
+      if (!frame || !frame.isConnected) return 0;
+      pageFrame.tell(frame, out);
+      return 1;
+    },
+
+    // Puts the window's top-left corner at (left, top); a drag by its caption bar keeps the
+    // corner within the bounds given (CSS pixels, both ends included).
+    web_place: function(window, left, top, minLeft, minTop, maxLeft, maxTop) {
       const frame = ui.win[window];
       frame.style.left = left + "px";
       frame.style.top = top + "px";
+      frame.reach = {minLeft, minTop, maxLeft, maxTop};
     },
 
     web_hide: function(window) {

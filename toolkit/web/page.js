@@ -90,8 +90,9 @@ mergeInto(LibraryManager.library, {
       document.title = length < 0 ? ui.appTitle : ui.text(title, length);
     },
 
-    // Clears the page but for the line that offers the show again, after a report if any:
-    // its title, then its text line by line. The line takes the focus, so that it is heard.
+    // Clears the page but for the line that offers the show again, after a report if any
+    // (the page's ponyaraReport, shell.html, which gives the line the focus so that it is
+    // heard).
     web_end__deps: ["$pageSound"],
     web_end: function(failed, title, titleLength, text, textLength) {
       if (failed) console.error("ponyara: the program failed");
@@ -100,16 +101,7 @@ mergeInto(LibraryManager.library, {
       pageSound.close();
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
       document.title = ui.appTitle;
-      const line = ui.make("again-line");
-      if (textLength) {
-        const report = ui.make("report");
-        report.querySelector("h1").textContent = ui.text(title, titleLength);
-        report.querySelector("p").textContent = ui.lines(text, textLength);
-        document.body.replaceChildren(report, line);
-      } else {
-        document.body.replaceChildren(line);
-      }
-      line.querySelector("a").focus();
+      ponyaraReport(ui.text(title, titleLength), ui.text(text, textLength));
     },
   };
   autoAddDeps(calls, "$ui");

@@ -38,6 +38,7 @@ inline void DeleteGdiObject(HGDIOBJ object) { DeleteObject(object); }
 inline void DestroyIconHandle(HICON icon) { DestroyIcon(icon); }
 inline void DeleteDcHandle(HDC dc) { DeleteDC(dc); }
 inline void FreeLibraryHandle(HMODULE module) { FreeLibrary(module); }
+inline void UnhookHandle(HHOOK hook) { UnhookWindowsHookEx(hook); }
 
 using UniqueWindow = Unique<HWND, &DestroyWindowHandle>;
 using UniqueFont = Unique<HFONT, &DeleteGdiObject>;
@@ -45,6 +46,7 @@ using UniqueBitmap = Unique<HBITMAP, &DeleteGdiObject>;
 using UniqueIcon = Unique<HICON, &DestroyIconHandle>;
 using UniqueMemoryDc = Unique<HDC, &DeleteDcHandle>;
 using UniqueModule = Unique<HMODULE, &FreeLibraryHandle>;
+using UniqueHook = Unique<HHOOK, &UnhookHandle>;
 
 // A window's device context, from GetDC to ReleaseDC.
 class WindowDc {

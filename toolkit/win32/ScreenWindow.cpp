@@ -9,6 +9,7 @@ namespace toolkit::win32 {
 namespace {
 
 ATOM screenClass = 0;  // set once by Register
+HWND lastShown = nullptr;
 
 BOOL CALLBACK AddScreen(HWND window, LPARAM list) {
   if (ScreenWindow::FromHandle(window))
@@ -49,6 +50,8 @@ HWND ScreenWindow::VisibleScreen(HWND except) {
     if (window != except && IsWindowVisible(window)) return window;
   return nullptr;
 }
+
+HWND ScreenWindow::LastShown() { return lastShown; }
 
 std::vector<HWND> ScreenWindow::All() {
   std::vector<HWND> screens;
@@ -104,6 +107,12 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
         moveFocus(wParam ? KeyAction::FocusPrevious : KeyAction::FocusNext);
       }
       return 0;
+    case WM_DISPLAYCHANGE:
+      onDisplayChange();
+      return 0;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA) onDisplayChange();
+      break;
     case WM_DPICHANGED:
       onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
@@ -166,6 +175,7 @@ Status ScreenWindow::show(Placement placement) {
   if (!IsWindowVisible(window)) return LastErrorStatus();
   shownBefore_ = true;
   shownAt_ = GetTickCount();
+  lastShown = window;
   // Windows may refuse the foreground to a process the user is not working in; the window
   // is shown all the same, so that is no failure.
   SetForegroundWindow(window);

@@ -47,6 +47,8 @@ class ScreenWindow final : public Window {
   static ScreenWindow* FromHandle(HWND window);
   // A visible screen window other than `except`, the active one first; nullptr if none.
   static HWND VisibleScreen(HWND except = nullptr);
+  // The screen window shown last, visible or not since; nullptr before the first show.
+  static HWND LastShown();
   // Every screen window of the program, top first.
   static std::vector<HWND> All();
 
@@ -103,6 +105,8 @@ class ScreenWindow final : public Window {
   Status setLabelText(std::size_t index, std::u16string_view text);
   Status coverMonitor(HWND reference, UINT flags);
   Status place(Placement placement);
+  void onDisplayChange();
+  Status keepInReach();
   DWORD style() const;
   DWORD exStyle() const;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/rules/FatalReport.h"
+#include "toolkit/win32/BoxPlacement.h"
 #include "toolkit/win32/Input.h"
 #include "toolkit/win32/ScreenWindow.h"
 #include "toolkit/win32/Text.h"
@@ -52,13 +53,15 @@ int Win32Toolkit::messageBox(std::u16string_view text, std::u16string_view title
   const std::u16string boxText(text);
   const std::u16string boxTitle(title);
   clock_.noteActivity(Activity::BoxOpened);
-  // A visible screen owns the box and takes no input until it is dismissed. Should the
-  // filter be refused, the box still opens: only a held key would answer it again.
+  // A visible screen owns the box and takes no input until it is dismissed; with none, the
+  // box has no owner and opens where the screen shown last was. Should the filter be
+  // refused, the box still opens: only a held key would answer it again.
   int pressed = 0;
   {
+    const HWND owner = ScreenWindow::VisibleScreen();
+    const BoxPlacement placement(owner ? owner : ScreenWindow::LastShown());
     const BoxKeyFilter filter;
-    pressed = MessageBoxW(ScreenWindow::VisibleScreen(), Wide(boxText), Wide(boxTitle),
-                          static_cast<UINT>(style));
+    pressed = MessageBoxW(owner, Wide(boxText), Wide(boxTitle), static_cast<UINT>(style));
   }
   clock_.noteActivity(Activity::BoxClosed);
   return pressed;

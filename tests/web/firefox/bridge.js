@@ -34,6 +34,18 @@ const ops = {
       for (const modifier of held.reverse()) await page.keyboard.up(modifier);
     }
   },
+  // A mouse drag from (x, y) by (dx, dy), in a few steps.
+  async drag(x, y, dx, dy, steps) {
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x + dx, y + dy, {steps});
+    await page.mouse.up();
+  },
+  // The page's viewport in CSS pixels at a device pixel ratio: a smaller one at a larger
+  // ratio is what a zoom gives.
+  async viewport(width, height, ratio) {
+    await page.setViewport({width, height, deviceScaleFactor: ratio});
+  },
   async errors() {
     return errors.slice();
   },

@@ -1,0 +1,37 @@
+// Writes the words of the report that the page shows when it cannot start the program
+// (the browser has no WebAssembly, or refuses or cannot read the page's own) as a script
+// that the loader runs first: the program's own fatal report of its start-up, with the
+// browser's reason where the system's text goes (at U+FFFF, a character no text holds).
+// Run under Node.js at build time; every character that is not plain ASCII is escaped.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "toolkit/rules/FatalReport.h"
+#include "toolkit/web/Page.h"
+
+namespace {
+
+std::string Quoted(std::u16string_view text) {
+  std::string quoted = "\"";
+  for (const char16_t c : text) {
+    if (c >= 0x20 && c < 0x7F && c != u'"' && c != u'\\') {
+      quoted += static_cast<char>(c);
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+      quoted += escape;
+    }
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+int main() {
+  const std::u16string text =
+      toolkit::FatalReportText(toolkit::Operation::StartUp, toolkit::web::kStartFailure, u"\uFFFF");
+  std::printf("Module[\"startReport\"] = {title: %s, text: %s};\n",
+              Quoted(toolkit::kFatalReportTitle).c_str(), Quoted(text).c_str());
+  return 0;
+}
