@@ -243,12 +243,15 @@ class PageTest(unittest.TestCase):
     engine = "chromium"
     from_disk = False  # opened as a file:// address rather than from the server
     page_file = "index.html"
+    # Every file of the site the server gives out (a case's copies of the page): page_file
+    # alone unless a case names more.
+    served_files = ()
 
     @classmethod
     def setUpClass(cls):
         if not os.path.exists(os.path.join(cls.site, cls.page_file)):
             raise unittest.SkipTest(f"no page built in {cls.site} (cmake --preset web)")
-        cls.server = Server(cls.site, files=(cls.page_file,))
+        cls.server = Server(cls.site, files=cls.served_files or (cls.page_file,))
         try:
             cls.page = ENGINES[cls.engine](cls.scale)
         except BaseException:

@@ -114,6 +114,7 @@ class StartFailureTest(PageTest):
                 with open(os.path.join(cls.site, name), "w", encoding="utf-8") as file:
                     file.write(broken)
             cls.page_file = next(iter(cls.CASES))
+            cls.served_files = tuple(cls.CASES)
         super().setUpClass()
 
     @classmethod
