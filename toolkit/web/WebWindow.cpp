@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "toolkit/rules/CloseRequest.h"
 #include "toolkit/rules/Geometry.h"
 #include "toolkit/rules/Intervals.h"
 #include "toolkit/rules/PressFilter.h"
@@ -16,11 +17,6 @@
 namespace toolkit::web {
 
 namespace {
-
-// The page's clock as the press rule counts it: whole milliseconds that wrap around.
-std::uint32_t ClockMs(double ms) {
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
-}
 
 std::string_view FileOf(Artwork artwork) {
   switch (artwork) {
@@ -52,6 +48,7 @@ class WebLabel final : public Label {
 WebWindow::WebWindow(const Context& context, int id, const WindowLayout& layout,
                      WindowEvents& events)
     : pacer_(context.pacer),
+      presses_(context.presses),
       windows_(context.windows),
       id_(id),
       events_(events),
@@ -140,6 +137,8 @@ void WebWindow::click(int control, double pressedAt) {
     CommandButton& button = buttons_[order_[position]];
     if (button.control != control) continue;
     focus_ = position;
+    // Its press changes the screen: a second click of it presses nothing on the next.
+    presses_.clicked();
     button.onClick();
     return;
   }
@@ -155,8 +154,9 @@ void WebWindow::key(Key key, bool shift, bool repeated) {
   }
 }
 
-void WebWindow::closeRequested() {
-  if (framed_ && visible_) events_.onCloseRequest();
+void WebWindow::closeRequested(bool boxOpen) {
+  if (OutcomeOf(CloseRequest::Window, {framed_, visible_, boxOpen}) == CloseOutcome::ToScreen)
+    events_.onCloseRequest();
 }
 
 // Where the placement rule puts the frame, the page being the one monitor, at whole device
