@@ -38,6 +38,38 @@ MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 # Keys by their DOM names, as the cases press them.
 ENTER, SPACE, ESC, TAB, SHIFT_TAB = "Enter", " ", "Escape", "Tab", "Shift+Tab"
 
+# What the page counts as a double click, as Windows does by default: the second press
+# within 500 ms and 2 CSS px either way of the first.
+DOUBLE_CLICK_S, DOUBLE_CLICK_PX = 0.5, 2
+
+# Where a click on an element lands, and whether it is on a screen's button.
+_CENTRE = """const e = document.querySelectorAll(arguments[0])[arguments[1]];
+const r = e.getBoundingClientRect();
+return [r.left + r.width / 2, r.top + r.height / 2, e.matches('button.command')];"""
+
+
+class ClickPace:
+    """A person's separate clicks: a click at the spot where a screen's button was clicked
+    waits until the double-click time since that click has passed, so that the page takes it
+    as a click of its own and not as the second click of a double click whose first moved
+    the show on."""
+
+    def __init__(self):
+        self.last = None  # (time.monotonic(), x, y) of the latest click on a screen's button
+
+    def before(self, x, y, on_screen_button=True):
+        if self.last:
+            at, last_x, last_y = self.last
+            near = abs(x - last_x) <= DOUBLE_CLICK_PX + 1 and abs(y - last_y) <= DOUBLE_CLICK_PX + 1
+            wait = DOUBLE_CLICK_S + 0.05 - (time.monotonic() - at)
+            if near and wait > 0:
+                time.sleep(wait)
+        if on_screen_button:
+            self.last = (time.monotonic(), x, y)
+
+    def before_element(self, engine, selector, index):
+        self.before(*engine.run(_CENTRE, selector, index))
+
 
 class Server:
     """http.server on 127.0.0.1, a free port, in a thread; keeps the paths asked for."""
@@ -89,6 +121,7 @@ class SeleniumEngine:
 
     def __init__(self, driver):
         self.driver = driver
+        self.pace = ClickPace()
 
     def open(self, url):
         self.driver.get(url)
@@ -98,7 +131,20 @@ class SeleniumEngine:
         return self.driver.execute_script(body, *args)
 
     def click(self, selector, index=0):
+        self.pace.before_element(self, selector, index)
         self.driver.find_elements(By.CSS_SELECTOR, selector)[index].click()
+
+    def click_twice(self, selector, index, between, across):
+        """A person's double click on an element, `between` seconds from the first release
+        to the second press, at `across` of its width from its left edge."""
+        element = self.driver.find_elements(By.CSS_SELECTOR, selector)[index]
+        x, y, _ = self.run(_CENTRE, selector, index)
+        width = self.run("return document.querySelectorAll(arguments[0])[arguments[1]]"
+                         ".getBoundingClientRect().width", selector, index)
+        self.pace.before(x, y)
+        ActionChains(self.driver).move_to_element_with_offset(
+            element, round((across - 0.5) * (width - 2)), 0).click().pause(between).click() \
+            .perform()
 
     def press(self, *keys):
         chain = ActionChains(self.driver)
@@ -176,6 +222,7 @@ class Firefox:
             ["node", "bridge.js", str(width), str(height)], cwd=FIREFOX_DRIVER,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
             env=dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1", HOME=self.profile))
+        self.pace = ClickPace()
         self.answer()
 
     def answer(self):
@@ -199,7 +246,13 @@ class Firefox:
         return self.call("run", body, list(args))
 
     def click(self, selector, index=0):
+        self.pace.before_element(self, selector, index)
         self.call("click", selector, index)
+
+    def click_twice(self, selector, index, between, across):
+        x, y, _ = self.run(_CENTRE, selector, index)
+        self.pace.before(x, y)
+        self.call("clickTwice", selector, index, between, across)
 
     def press(self, *keys):
         self.call("press", list(keys))

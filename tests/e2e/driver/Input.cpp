@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "WindowQuery.h"
@@ -35,6 +36,25 @@ INPUT KeyInput(WORD vk, bool up) {
   return input;
 }
 
+// The press of the latest click: when (GetTickCount) and where.
+struct LastPress {
+  DWORD time = 0;
+  POINT at{};
+  bool made = false;
+};
+LastPress lastPress;
+
+// Waits until a press at `at` is no second click of the latest click, and notes it.
+void PaceLikeAPerson(POINT at) {
+  if (lastPress.made && std::abs(at.x - lastPress.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+      std::abs(at.y - lastPress.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2) {
+    const DWORD since = GetTickCount() - lastPress.time;
+    const DWORD span = GetDoubleClickTime() + 50;
+    if (since < span) Sleep(span - since);
+  }
+  lastPress = {GetTickCount(), at, true};
+}
+
 }  // namespace
 
 void MoveCursor(POINT at) {
@@ -44,11 +64,22 @@ void MoveCursor(POINT at) {
 
 void Click(POINT at) {
   MoveCursor(at);
+  PaceLikeAPerson(at);
   Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
+}
+
+DWORD ClickTwice(POINT at, Millis between) {
+  Click(at);
+  const DWORD first = lastPress.time;
+  Sleep(static_cast<DWORD>(between.count()));
+  lastPress = {GetTickCount(), at, true};
+  Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
+  return lastPress.time - first;
 }
 
 void DoubleClick(POINT at) {
   MoveCursor(at);
+  lastPress = {GetTickCount(), at, true};
   Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at),
         MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
 }
