@@ -97,7 +97,11 @@ TEST(DoubleClick, AClickMadeWithAKeyChangesNothingForTheNextPress) {
   ASSERT_TRUE(filter.passes({1000, 50, 50}));
   filter.released();  // a press on a label, released
   filter.clicked();   // then Space presses the focused button
-  EXPECT_TRUE(filter.passes({1100, 50, 50}));
+  EXPECT_TRUE(filter.passes({1100, 50, 50})) << "the key's click made the press a first click";
+  filter.clicked();  // this press's click moves the show on
+  filter.released();
+  filter.clicked();  // and Space, on the next screen, again
+  EXPECT_FALSE(filter.passes({1300, 50, 50})) << "the key's click took the mouse click's place";
 }
 
 TEST(CloseRequest, AWindowPassesACloseOnlyFramedVisibleAndWithNoBoxOpen) {

@@ -55,20 +55,29 @@ class ClickPace:
     the show on."""
 
     def __init__(self):
-        self.last = None  # (time.monotonic(), x, y) of the latest click on a screen's button
+        # (time.monotonic() once it was made, x, y) of the latest click on a screen's button
+        self.last = None
 
-    def before(self, x, y, on_screen_button=True):
+    def wait(self, x, y):
+        """Before a click at x, y."""
         if self.last:
             at, last_x, last_y = self.last
             near = abs(x - last_x) <= DOUBLE_CLICK_PX + 1 and abs(y - last_y) <= DOUBLE_CLICK_PX + 1
-            wait = DOUBLE_CLICK_S + 0.05 - (time.monotonic() - at)
+            wait = DOUBLE_CLICK_S + 0.1 - (time.monotonic() - at)
             if near and wait > 0:
                 time.sleep(wait)
+
+    def note(self, x, y, on_screen_button=True):
+        """After a click at x, y."""
         if on_screen_button:
             self.last = (time.monotonic(), x, y)
 
-    def before_element(self, engine, selector, index):
-        self.before(*engine.run(_CENTRE, selector, index))
+    def click(self, engine, selector, index, click):
+        """Makes `click` on the element, paced."""
+        x, y, on_screen_button = engine.run(_CENTRE, selector, index)
+        self.wait(x, y)
+        click()
+        self.note(x, y, on_screen_button)
 
 
 class Server:
@@ -131,20 +140,19 @@ class SeleniumEngine:
         return self.driver.execute_script(body, *args)
 
     def click(self, selector, index=0):
-        self.pace.before_element(self, selector, index)
-        self.driver.find_elements(By.CSS_SELECTOR, selector)[index].click()
+        self.pace.click(self, selector, index,
+                        self.driver.find_elements(By.CSS_SELECTOR, selector)[index].click)
 
     def click_twice(self, selector, index, between, across):
         """A person's double click on an element, `between` seconds from the first release
         to the second press, at `across` of its width from its left edge."""
         element = self.driver.find_elements(By.CSS_SELECTOR, selector)[index]
-        x, y, _ = self.run(_CENTRE, selector, index)
         width = self.run("return document.querySelectorAll(arguments[0])[arguments[1]]"
                          ".getBoundingClientRect().width", selector, index)
-        self.pace.before(x, y)
-        ActionChains(self.driver).move_to_element_with_offset(
-            element, round((across - 0.5) * (width - 2)), 0).click().pause(between).click() \
-            .perform()
+        offset = round((across - 0.5) * (width - 2))
+        actions = ActionChains(self.driver).move_to_element_with_offset(element, offset, 0) \
+            .click().pause(between).click()
+        self.pace.click(self, selector, index, actions.perform)
 
     def press(self, *keys):
         chain = ActionChains(self.driver)
@@ -246,13 +254,11 @@ class Firefox:
         return self.call("run", body, list(args))
 
     def click(self, selector, index=0):
-        self.pace.before_element(self, selector, index)
-        self.call("click", selector, index)
+        self.pace.click(self, selector, index, lambda: self.call("click", selector, index))
 
     def click_twice(self, selector, index, between, across):
-        x, y, _ = self.run(_CENTRE, selector, index)
-        self.pace.before(x, y)
-        self.call("clickTwice", selector, index, between, across)
+        self.pace.click(self, selector, index,
+                        lambda: self.call("clickTwice", selector, index, between, across))
 
     def press(self, *keys):
         self.call("press", list(keys))

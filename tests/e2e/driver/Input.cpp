@@ -36,7 +36,8 @@ INPUT KeyInput(WORD vk, bool up) {
   return input;
 }
 
-// The press of the latest click: when (GetTickCount) and where.
+// The press of the latest click: where, and no earlier than when (GetTickCount once it
+// was sent).
 struct LastPress {
   DWORD time = 0;
   POINT at{};
@@ -44,14 +45,19 @@ struct LastPress {
 };
 LastPress lastPress;
 
-// Waits until a press at `at` is no second click of the latest click, and notes it.
+// Waits until a press at `at` made now is no second click of the latest click.
 void PaceLikeAPerson(POINT at) {
   if (lastPress.made && std::abs(at.x - lastPress.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
       std::abs(at.y - lastPress.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2) {
     const DWORD since = GetTickCount() - lastPress.time;
-    const DWORD span = GetDoubleClickTime() + 50;
+    const DWORD span = GetDoubleClickTime() + 100;
     if (since < span) Sleep(span - since);
   }
+}
+
+// Sends a click at `at` and notes its press.
+void SendClick(POINT at) {
+  Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
   lastPress = {GetTickCount(), at, true};
 }
 
@@ -65,23 +71,25 @@ void MoveCursor(POINT at) {
 void Click(POINT at) {
   MoveCursor(at);
   PaceLikeAPerson(at);
-  Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
+  SendClick(at);
 }
 
 DWORD ClickTwice(POINT at, Millis between) {
-  Click(at);
-  const DWORD first = lastPress.time;
+  MoveCursor(at);
+  PaceLikeAPerson(at);
+  const DWORD before = GetTickCount();
+  SendClick(at);
   Sleep(static_cast<DWORD>(between.count()));
-  lastPress = {GetTickCount(), at, true};
-  Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
-  return lastPress.time - first;
+  SendClick(at);
+  return lastPress.time - before;  // no less than the time between the two presses
 }
 
 void DoubleClick(POINT at) {
   MoveCursor(at);
-  lastPress = {GetTickCount(), at, true};
+  PaceLikeAPerson(at);
   Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at),
         MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
+  lastPress = {GetTickCount(), at, true};
 }
 
 void ClickWindow(HWND window) { Click(WindowRect(window).centre()); }

@@ -17,8 +17,8 @@ void MoveCursor(POINT at);
 void Click(POINT at);
 void DoubleClick(POINT at);
 // Two clicks at `at` with `between` from the first's release to the second's press, as a
-// person double-clicks; returns the milliseconds from the first press to the second, as
-// the system's tick count measured them.
+// person double-clicks; returns at least the milliseconds from the first press to the
+// second, by the system's tick count.
 DWORD ClickTwice(POINT at, Millis between);
 // Clicks the middle of a window (a button, say).
 void ClickWindow(HWND window);
