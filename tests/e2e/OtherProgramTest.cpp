@@ -7,15 +7,6 @@
 namespace e2e {
 namespace {
 
-// From Form1 of Monday to the warning; returns Form4, with `warning` set.
-HWND ReachWarning(Session& show, HWND& warning) {
-  HWND form4 = show.WalkToQuestion(0);
-  if (!form4) return nullptr;
-  driver::ClickWindow(driver::Child(form4, driver::kCommand2));
-  warning = show.ExpectBox(kWarningBox, form4);
-  return warning ? form4 : nullptr;
-}
-
 // From the warning on: the black screen, the apology, the credits and the end.
 void PlayOutTheEnding(Session& show, HWND warning) {
   ASSERT_TRUE(show.program().DismissBox(warning));
@@ -30,9 +21,9 @@ void PlayOutTheEnding(Session& show, HWND warning) {
 TEST(OtherProgram, ACloseOfForm4UnderItsWarningLeavesTheWarningUpAndTheEndingPlaysOut) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  HWND warning = nullptr;
-  HWND form4 = ReachWarning(show, warning);
-  ASSERT_NE(form4, nullptr);
+  HWND form4 = nullptr;
+  HWND warning = show.ReachWarning(&form4);
+  ASSERT_NE(warning, nullptr);
   // "End task" and the window menu's close, as another program posts them.
   ASSERT_TRUE(PostMessageW(form4, WM_CLOSE, 0, 0));
   driver::RequestClose(form4);
@@ -56,14 +47,12 @@ TEST_P(LogOff, EndsTheProgramAtOnceWithExitCodeZero) {
     case Moment::Form2:
       target = show.ReachScreen(Form::Form2);
       break;
-    case Moment::Warning: {
-      HWND warning = nullptr;
-      target = ReachWarning(show, warning);
+    case Moment::Warning:
+      ASSERT_NE(show.ReachWarning(&target), nullptr);
       break;
-    }
     case Moment::BlackScreen: {
-      HWND warning = nullptr;
-      ASSERT_NE(ReachWarning(show, warning), nullptr);
+      HWND warning = show.ReachWarning();
+      ASSERT_NE(warning, nullptr);
       ASSERT_TRUE(show.program().DismissBox(warning));
       ASSERT_TRUE(driver::WaitFor(
           [&] {
