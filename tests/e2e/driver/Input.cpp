@@ -45,14 +45,20 @@ struct LastPress {
 };
 LastPress lastPress;
 
+// How long after the latest press a press at `at` would still be its second click (with
+// room to spare), or 0.
+DWORD SecondClickFor(POINT at) {
+  if (!lastPress.made || std::abs(at.x - lastPress.at.x) > GetSystemMetrics(SM_CXDOUBLECLK) / 2 ||
+      std::abs(at.y - lastPress.at.y) > GetSystemMetrics(SM_CYDOUBLECLK) / 2)
+    return 0;
+  const DWORD since = GetTickCount() - lastPress.time;
+  const DWORD span = GetDoubleClickTime() + 100;
+  return since < span ? span - since : 0;
+}
+
 // Waits until a press at `at` made now is no second click of the latest click.
 void PaceLikeAPerson(POINT at) {
-  if (lastPress.made && std::abs(at.x - lastPress.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-      std::abs(at.y - lastPress.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2) {
-    const DWORD since = GetTickCount() - lastPress.time;
-    const DWORD span = GetDoubleClickTime() + 100;
-    if (since < span) Sleep(span - since);
-  }
+  if (const DWORD wait = SecondClickFor(at)) Sleep(wait);
 }
 
 // Sends a click at `at` and notes its press.
@@ -92,7 +98,18 @@ void DoubleClick(POINT at) {
   lastPress = {GetTickCount(), at, true};
 }
 
-void ClickWindow(HWND window) { Click(WindowRect(window).centre()); }
+// A person clicking a button where another was just clicked aims a little aside rather
+// than waiting: a few pixels right or left of the middle, still on the window.
+void ClickWindow(HWND window) {
+  const Rect frame = WindowRect(window);
+  POINT at = frame.centre();
+  const LONG aside = GetSystemMetrics(SM_CXDOUBLECLK) + 1;
+  for (const LONG x : {at.x + aside, at.x - aside}) {
+    if (!SecondClickFor(at) || x <= frame.left || x >= frame.right - 1) continue;
+    if (!SecondClickFor({x, at.y})) at.x = x;
+  }
+  Click(at);
+}
 
 void PressKey(WORD vk) { Send({KeyInput(vk, false), KeyInput(vk, true)}); }
 

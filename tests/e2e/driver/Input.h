@@ -20,7 +20,8 @@ void DoubleClick(POINT at);
 // person double-clicks; returns at least the milliseconds from the first press to the
 // second, by the system's tick count.
 DWORD ClickTwice(POINT at, Millis between);
-// Clicks the middle of a window (a button, say).
+// Clicks the middle of a window (a button, say), or a few pixels aside if the latest click
+// was there a moment ago.
 void ClickWindow(HWND window);
 void PressKey(WORD vk);
 void PressKeys(std::initializer_list<WORD> held_then_pressed);  // e.g. {VK_MENU, VK_F4}
