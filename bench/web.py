@@ -20,11 +20,12 @@ import tempfile
 import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
-sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
+sys.path.insert(0, os.path.join(ROOT, "harness"))
 
 from selenium.webdriver.common.by import By  # noqa: E402
 
-import page  # noqa: E402
+import webpage as page  # noqa: E402  (what the web suite knows of the page, shared)
+from webserver import PAGE_FILES, Server  # noqa: E402
 
 # The yardstick: a page that does nothing but wake at the show's idle pace.
 BLANK = """<!doctype html>
@@ -58,13 +59,13 @@ IDLE_SETTLE_SECONDS = 6
 SOUNDS = 4
 
 # Notes when the first box is added to the page, on the page's clock (0 at navigation).
-FIRST_BOX_PROBE = """
-new MutationObserver((_, observer) => {
-  if (document.querySelector('dialog[open]')) {
+FIRST_BOX_PROBE = f"""
+new MutationObserver((_, observer) => {{
+  if (document.querySelector('{page.OPEN_BOX}')) {{
     window.firstBoxAt = performance.now();
     observer.disconnect();
-  }
-}).observe(document, {subtree: true, childList: true, attributes: true});
+  }}
+}}).observe(document, {{subtree: true, childList: true, attributes: true}});
 """
 
 
@@ -126,24 +127,22 @@ def park_pointer(driver):
 def open_show(driver, url, timeout=10):
     driver.get(url)
     for _ in range(5):
-        ok = page.wait_until(lambda: driver.find_elements(By.CSS_SELECTOR, "dialog[open] .ok"),
+        ok = page.wait_until(lambda: driver.find_elements(By.CSS_SELECTOR, page.OPEN_BOX_OK),
                              timeout, "an opening box")[0]
-        number = ok.find_element(By.XPATH, "ancestor::dialog").get_attribute("data-box")
+        number = driver.execute_script(page.OPEN_BOX_NUMBER)
         ok.click()
-        page.wait_until(lambda: not driver.find_elements(
-            By.CSS_SELECTOR, f'dialog[data-box="{number}"]'), timeout, "the box to go")
-    page.wait_until(lambda: driver.execute_script(
-        "return [...document.querySelectorAll('.window')].some(w => w.style.display != 'none')"),
-        timeout, "Form1")
+        page.wait_until(lambda: not driver.find_elements(By.CSS_SELECTOR, page.box(number)),
+                        timeout, "the box to go")
+    page.wait_until(lambda: driver.execute_script(page.ANY_SCREEN_SHOWN), timeout, "Form1")
 
 
 def measure(options):
     site = tempfile.mkdtemp(prefix="ponyara-bench-web-")
-    for name in sorted(os.listdir(page.SITE)):
+    for name in PAGE_FILES:
         shutil.copy(os.path.join(page.SITE, name), site)
     with open(os.path.join(site, "blank.html"), "w") as blank:
         blank.write(BLANK)
-    server = page.Server(site)
+    server = Server(site, files=PAGE_FILES + ("blank.html",))
     driver = page.browser()
     try:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",

@@ -1,4 +1,5 @@
-# Sourced by the project's scripts: builds the program (64- and 32-bit) and the unit tests.
+# Sourced by the project's scripts: ponyara_build_windows PRESET... configures and builds
+# each CMake preset given (windows, windows-x86, web, unit; see CMakePresets.json) in turn.
 
 ponyara_build_windows() {
   local preset

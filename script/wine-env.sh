@@ -57,6 +57,10 @@ ponyara_wine_prefix() {
   fi
   mkdir -p "$dir" || return 1
   dir="$(cd "$dir" && pwd)" || return 1
+  # The folder itself, whatever links lead to it: find empties it only from there, as it
+  # does not follow a link given as its start.
+  local resolved
+  resolved="$(cd "$dir" && pwd -P)" || return 1
   export WINEPREFIX="$dir"
   export WINEDEBUG="${PONYARA_WINEDEBUG:--all}"
   # No first-run offer to install Mono or Gecko: the program needs neither. No menu
@@ -75,7 +79,7 @@ ponyara_wine_prefix() {
   if [[ -n "$(ls -A "$dir")" ]]; then
     wineserver -k 2>/dev/null
     wineserver -w 2>/dev/null
-    find "$dir" -mindepth 1 -delete || { echo "ponyara_wine_prefix: cannot empty $dir" >&2; return 1; }
+    find "$resolved" -mindepth 1 -delete || { echo "ponyara_wine_prefix: cannot empty $dir" >&2; return 1; }
   fi
   : >"$dir/.ponyara-prefix" || return 1
 
@@ -171,4 +175,31 @@ _ponyara_x_answers() {
   else
     true
   fi
+}
+
+# ponyara_message_font HEIGHT [FACE]
+# Sets the message font of the prefix in $WINEPREFIX, as Windows' text-size setting does:
+# lfHeight -HEIGHT (11 is the text size 100 %, 14 is 125 %, 17 is 150 %, 22 is 200 %) in
+# FACE ("MS Shell Dlg" unless given). Takes effect for programs started afterwards.
+ponyara_message_font() {
+  local height="$1" face="${2:-MS Shell Dlg}"
+  if [[ -z "$height" || -z "${WINEPREFIX:-}" ]]; then
+    echo "ponyara_message_font: usage: ponyara_message_font HEIGHT [FACE], in a prefix" >&2
+    return 2
+  fi
+  local reg="$WINEPREFIX/ponyara-message-font.reg" bytes
+  # A LOGFONTW: lfHeight, four zero fields but lfWeight 400, eight bytes of flags (the
+  # character set 1, the quality 0, the pitch and family 0x22), 32 UTF-16 units of face.
+  bytes="$(python3 - "$height" "$face" <<'PY'
+import struct, sys
+height, face = int(sys.argv[1]), sys.argv[2]
+font = struct.pack("<iiiii8B", -height, 0, 0, 0, 400, 0, 0, 0, 1, 0, 0, 0, 0x22)
+font += face.encode("utf-16-le")[:62].ljust(64, b"\0")
+print(",".join(f"{b:02x}" for b in font))
+PY
+)" || return 1
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop\\WindowMetrics]\r\n"MessageFont"=hex:%s\r\n' \
+    "$bytes" >"$reg"
+  wine regedit "$reg" >/dev/null 2>&1 && wineserver -w ||
+    { echo "ponyara_message_font: regedit failed in $WINEPREFIX" >&2; return 1; }
 }

@@ -81,9 +81,6 @@ enum class Operation {
   Relayout,
 };
 
-// The Japanese name of an operation, as the fatal report shows it.
-std::u16string_view OperationName(Operation);
-
 // Where a shown window goes: centred on the screen, or where it was last.
 enum class Placement { Centred, Kept };
 

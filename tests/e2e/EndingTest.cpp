@@ -1,5 +1,6 @@
 // The no answer: the warning owned by Form4, the black screen, the closing boxes, and
 // the end of the program.
+#include <chrono>
 #include <cstdio>
 
 #include "Session.h"
@@ -9,9 +10,11 @@ namespace {
 
 using driver::Utf8;
 
-// A black-screen time within these bounds passes; the timer asks for 3500 ms.
-constexpr auto kBlackAtLeast = 3300ms;
-constexpr auto kBlackAtMost = 4500ms;
+// A black-screen time within these bounds passes: from 200 ms before what Form5's timer
+// asks for (tests/show.json) to a second after it.
+const std::chrono::milliseconds kBlackFor{showdata::TheShow().screen("Form5").timerMs};
+const auto kBlackAtLeast = kBlackFor - 200ms;
+const auto kBlackAtMost = kBlackFor + 1000ms;
 
 bool CoversMonitorInBlack(HWND form5, std::string& why) {
   MONITORINFO monitor{};

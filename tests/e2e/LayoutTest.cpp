@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "Gif.h"
+#include "LayoutChecks.h"
 #include "Session.h"
 
 namespace e2e {
@@ -111,9 +112,8 @@ void ExpectLaidOutAt(HWND screen, Form form, UINT dpi) {
   }
 }
 
-// The picture area of `form` (Image1's rectangle at the top-left of the client area)
-// shows its GIF enlarged nearest-neighbour to size * dpi / 96 from the corner, its
-// transparent pixels and the rest of the area in the window background.
+}  // namespace
+
 void ExpectPictureAt(HWND screen, Form form, UINT dpi) {
   const ScreenLayout& layout = LayoutOf(form);
   ASSERT_FALSE(TheConfig().pictures.empty()) << "no --pictures=DIR given";
@@ -156,6 +156,8 @@ void ExpectPictureAt(HWND screen, Form form, UINT dpi) {
                       << " of " << width * height << " pixels differ, first " << first
                       << " (colours as 0xBBGGRR)";
 }
+
+namespace {
 
 // The display scaling of the prefix; the case fails if it is not the one asked for.
 UINT DisplayDpi() {

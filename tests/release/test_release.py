@@ -9,7 +9,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import types
 import unittest
 import zipfile
 
@@ -17,7 +16,9 @@ import pefile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tests", "web"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
 import page  # noqa: E402
+import scriptmodule  # noqa: E402
 DIST = os.path.join(ROOT, "build", "dist")
 MAKE_RELEASE = os.path.join(ROOT, "script", "make-release")
 BOM = b"\xef\xbb\xbf"
@@ -37,15 +38,6 @@ def version_strings(path):
                 for table in block.StringTable:
                     strings.update({k.decode(): v.decode() for k, v in table.entries.items()})
     return strings
-
-
-def load_make_release():
-    """script/make-release as a module (its file name has no .py)."""
-    module = types.ModuleType("make_release")
-    module.__file__ = MAKE_RELEASE
-    with open(MAKE_RELEASE, encoding="utf-8") as f:
-        exec(compile(f.read(), MAKE_RELEASE, "exec"), module.__dict__)
-    return module
 
 
 def commit_time():
@@ -135,6 +127,18 @@ class ReleaseTest(unittest.TestCase):
         japanese = {p for p in wine_packages if p.startswith("fonts-") and p != "fonts-wine"}
         self.assertEqual(set(re.findall(r"\bfonts-[a-z0-9-]+", text)), japanese)
 
+    def test_readme_linux_steps_give_wine_the_japanese_face_the_project_runs_with(self):
+        # Message boxes draw in Wine's system font: under any system language the steps
+        # replace it with the face that the project's own prefix replaces it with.
+        text = self.member("readme.txt").decode("utf-8-sig")
+        steps = [line.strip() for line in text.split("\r\n") if line.startswith("  wine ")]
+        with open(os.path.join(ROOT, "script", "wine-env.sh"), encoding="utf-8") as f:
+            face = re.search(r'PONYARA_UI_FONT="([^"]*)"', f.read()).group(1)
+        self.assertEqual(steps, [
+            'wine reg add "HKCU\\Software\\Wine\\Fonts\\Replacements" /v "MS Shell Dlg" '
+            f'/d {face} /f',
+            "wine ponyara-64bit.exe"])
+
     def test_sums_in_the_zip_check_the_other_files(self):
         folder = os.path.join(self.work, self.folder)
         self.assertEqual(sorted(listed(os.path.join(folder, "SHA256SUMS"))),
@@ -211,7 +215,7 @@ class EntryTimeTest(unittest.TestCase):
     """Where the time of the zip's entries comes from."""
 
     def test_commit_then_source_date_epoch_then_1980(self):
-        make_release = load_make_release()
+        make_release = scriptmodule.load("script/make-release")
         outside = tempfile.mkdtemp(prefix="ponyara-nogit-")
         try:
             cases = (  # folder, environment, time

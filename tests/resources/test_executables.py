@@ -4,6 +4,7 @@ pictures, manifest and imported DLLs.
 The programs checked are build/ponyara.exe and build/x86/ponyara.exe, or the
 colon-separated list in the environment variable PONYARA_EXES. A program that has not
 been built is skipped with a message naming it."""
+import json
 import os
 import struct
 import unittest
@@ -16,17 +17,10 @@ RESOURCES = os.path.join(ROOT, "resources")
 
 RT_ICON, RT_RCDATA, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 10, 14, 16, 24
 
-# Every string of the version block, character for character.
-VERSION_STRINGS = {
-    "Comments": "普段やってみたいこと\uff1f\uff01が出来ます。",
-    "CompanyName": "QUIMBALT\uff08仮\uff09",
-    "FileDescription": "ぽにゃらんど\uff1f\uff01",
-    "FileVersion": "1.00",
-    "InternalName": "ponyara",
-    "OriginalFilename": "ponyara.exe",
-    "ProductName": "ぽにゃらんど\uff1f\uff01",
-    "ProductVersion": "1.00",
-}
+# Every string of the version block, character for character, as the data file every
+# suite reads writes them out.
+with open(os.path.join(ROOT, "tests", "show.json"), encoding="utf-8") as _f:
+    VERSION_STRINGS = json.load(_f)["versionStrings"]
 
 FIXED_FIELDS = {
     "Signature": 0xFEEF04BD,

@@ -3,13 +3,16 @@ and that the committed files are what script/make-pictures writes from the text 
 import os
 import random
 import subprocess
+import sys
 import tempfile
-import types
 import unittest
 
 from PIL import Image
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+import scriptmodule  # noqa: E402
+
 RESOURCES = os.path.join(ROOT, "resources")
 MAKE_PICTURES = os.path.join(ROOT, "script", "make-pictures")
 
@@ -24,15 +27,6 @@ ORANGE = (255, 160, 0)
 
 # File, size.
 BUBBLES = (("info-bubble.gif", (45, 46)), ("question-bubble.gif", (51, 44)))
-
-
-def load_make_pictures():
-    """script/make-pictures as a module (its file name has no .py)."""
-    module = types.ModuleType("make_pictures")
-    module.__file__ = MAKE_PICTURES
-    with open(MAKE_PICTURES, encoding="utf-8") as f:
-        exec(compile(f.read(), MAKE_PICTURES, "exec"), module.__dict__)
-    return module
 
 
 def expected_cube():
@@ -211,7 +205,7 @@ class GifEncoderTest(unittest.TestCase):
     every code width and the table reset at 4096 codes are exercised."""
 
     def test_pillow_decodes_what_the_encoder_writes(self):
-        mp = load_make_pictures()
+        mp = scriptmodule.load("script/make-pictures")
         rnd = random.Random(7)
         cases = {
             "one pixel": [[5]],
@@ -231,7 +225,7 @@ class GifEncoderTest(unittest.TestCase):
                     self.assertEqual(list(image.getdata()), [p for row in rows for p in row])
 
     def test_transparent_pixels_become_index_224(self):
-        mp = load_make_pictures()
+        mp = scriptmodule.load("script/make-pictures")
         gif = mp.encode_gif([[None, 0], [255, None]])
         with tempfile.TemporaryDirectory() as out:
             path = os.path.join(out, "x.gif")
@@ -246,7 +240,7 @@ class PictureSourceErrorsTest(unittest.TestCase):
     HEADER = "legend\n  .  transparent\n  W  255 255 255  white\npixels\n"
 
     def test_rejected_sources(self):
-        mp = load_make_pictures()
+        mp = scriptmodule.load("script/make-pictures")
         cases = [
             ("character not in the legend", self.HEADER + "W.\n.X\n", True, "'X' is not"),
             ("row too short", self.HEADER + "W.\nW\n", True, "expected 2 x 2"),
@@ -272,7 +266,7 @@ class PictureSourceErrorsTest(unittest.TestCase):
                     self.assertIn(path, str(raised.exception))
 
     def test_pure_red_is_a_colour_of_the_masked_icon(self):
-        mp = load_make_pictures()
+        mp = scriptmodule.load("script/make-pictures")
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "p.txt")
             with open(path, "w", encoding="utf-8") as f:

@@ -1,25 +1,19 @@
 """How tests/e2e/run shares the end-to-end cases out (tests/e2e/shards.py) and how every
 suite's results are counted (tests/summarise.py): a suite that no shard names lands in the
 catch-all shard, and a listed case that ran nowhere, or a failing one, fails the count."""
-import importlib.util
 import io
 import os
 import shutil
+import sys
 import tempfile
 import unittest
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+import scriptmodule  # noqa: E402
 
-
-def load(name, path):
-    found = importlib.util.spec_from_file_location(name, os.path.join(ROOT, path))
-    module = importlib.util.module_from_spec(found)
-    found.loader.exec_module(module)
-    return module
-
-
-shards = load("shards", "tests/e2e/shards.py")
-summarise = load("summarise", "tests/summarise.py")
+shards = scriptmodule.load("tests/e2e/shards.py")
+summarise = scriptmodule.load("tests/summarise.py")
 
 # As the client prints it under Wine: CR LF, parameterised cases with their parameter.
 LISTING = ("Smoke.\r\n  StartsAndEnds\r\nWeek.\r\n  SevenDays\r\nFrame/CloseThroughFrame.\r\n"

@@ -156,6 +156,21 @@ class PrefixSetUp(unittest.TestCase):
                     self.assertTrue(os.path.exists(
                         os.path.join(self.prefix, "drive_c", "left-over.txt")))
 
+    def test_a_prefix_in_the_build_folder_reached_through_a_link_is_emptied_too(self):
+        # The link stands outside the build folder; the folder it leads to is in it and
+        # was made by an older set-up.
+        build = os.path.join(ROOT, "build")
+        os.makedirs(build, exist_ok=True)
+        real = tempfile.mkdtemp(prefix="ponyara-linked-prefix-", dir=build)
+        self.addCleanup(shutil.rmtree, real, True)
+        os.rmdir(real)
+        self.prefix = real
+        self.make_prefix("setup 1\ndpi 96\n", made_here=False)
+        self.prefix = os.path.join(self.tmp, "linked")
+        os.symlink(real, self.prefix)
+        self.expect_made(self.run_setup(), "")
+        self.assertTrue(os.path.islink(self.prefix), "the link itself stays")
+
     def test_a_new_folder_is_set_up_and_then_reused(self):
         self.expect_made(self.run_setup("144"), "144")
         os.remove(self.log)

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "toolkit/rules/FatalReport.h"
+
 namespace testing_support {
 
 namespace {

@@ -76,6 +76,8 @@ Show Read() {
   show.tomorrowText = Text(data.at("tomorrowText"));
   show.nextWeekText = Text(data.at("nextWeekText"));
   for (const json& s : data.at("screens")) show.screens.push_back(ScreenOf(s));
+  for (const auto& [style, icon] : icons.items())
+    show.boxIcons.emplace_back(std::stoi(style), icon.get<std::string>());
   return show;
 }
 

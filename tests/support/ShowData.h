@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace showdata {
@@ -13,7 +14,7 @@ struct Box {
   std::u16string text;  // lines joined by CR LF
   std::u16string title;
   int style = 0;     // the message box style value
-  std::string icon;  // what the style shows: "none", "information" or "stop"
+  std::string icon;  // what the style shows: "none", "information", "stop", ...
 };
 
 struct Control {
@@ -46,6 +47,8 @@ struct Show {
   Box warningBox;
   std::u16string tomorrowText, nextWeekText;
   std::vector<Screen> screens;  // Form1 to Form5
+  // What a box of each style shows, as (style, icon): every icon a box can show.
+  std::vector<std::pair<int, std::string>> boxIcons;
 
   const Screen& screen(std::string_view screenName) const;
   // The title `screenName` shows on `day`, by its table.

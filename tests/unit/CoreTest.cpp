@@ -6,6 +6,7 @@
 #include "screens/Form1.h"
 #include "tests/support/ShowData.h"
 #include "tests/unit/ShowFixture.h"
+#include "toolkit/rules/FatalReport.h"
 
 namespace {
 

@@ -1,11 +1,15 @@
 // What both platforms decide the same way: where a shown window goes, the press made
-// before a show, a timer's interval and what quickens the timers' pace.
+// before a show, a timer's interval, what quickens the timers' pace and what a box copies.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "toolkit/rules/Activity.h"
+#include "toolkit/rules/BoxCopy.h"
 #include "toolkit/rules/Geometry.h"
 #include "toolkit/rules/Intervals.h"
 #include "toolkit/rules/PressFilter.h"
@@ -119,6 +123,34 @@ TEST(Activity, WhatTheUserOrTheShowDoesQuickensThePaceAndNothingElse) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(toolkit::QuickensPace(c.activity), c.quickens) << static_cast<int>(c.activity);
+}
+
+TEST(BoxCopy, TitleTextAndCaptionsBetweenDashedLinesAsWindowsCopiesABox) {
+  const std::u16string rule = u"---------------------------\r\n";
+  const struct {
+    std::u16string_view title, text;
+    std::vector<std::u16string_view> captions;
+    std::u16string copy;
+  } cases[] = {
+      {u"時報",
+       u"　　　　 ぴ",
+       {toolkit::kOkCaption},
+       rule + u"時報\r\n" + rule + u"　　　　 ぴ\r\n" + rule + u"OK   \r\n" + rule},
+      // A text of several lines keeps its line breaks, the empty line too.
+      {u"ゴメンネ！(^^;",
+       u"ってゆうのはウソ！\r\n\r\nノリ良く行きましょう！（謎）",
+       {u"OK"},
+       rule + u"ゴメンネ！(^^;\r\n" + rule +
+           u"ってゆうのはウソ！\r\n\r\nノリ良く行きましょう！（謎）\r\n" + rule + u"OK   \r\n" +
+           rule},
+      {u"t",
+       u"",
+       {u"OK", u"キャンセル"},
+       rule + u"t\r\n" + rule + u"\r\n" + rule + u"OK   キャンセル   \r\n" + rule},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(toolkit::BoxCopyText(c.title, c.text, c.captions), c.copy)
+        << c.captions.size() << " caption(s)";
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(ShowTest, NoWarnsOverFormFourThenShowsTheBlackScreenThenHidesFormFour) {
   ExpectBoxes(BoxesSince(tk.calls(), from), {kShow.warningBox}, "Form4");
   EXPECT_EQ(visibleDuringWarning, std::vector<std::string>{"Form4"});
   EXPECT_EQ(tk.visibleWindows(), std::vector<std::string>{"Form5"});
-  EXPECT_EQ(tk.window("Form5").intervalMs, 3500);
+  EXPECT_EQ(tk.window("Form5").intervalMs, kShow.screen("Form5").timerMs);
   EXPECT_FALSE(tk.ended());
 }
 

@@ -11,21 +11,25 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import page
+from page import webpage
 
 AXE = os.path.join(os.path.dirname(__file__), "axe")
 
 
+def element_rect(driver, selector):
+    """[left, top, right, bottom] of the element `selector` selects, in CSS pixels."""
+    return driver.execute_script(
+        "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+        "return [r.left, r.top, r.right, r.bottom];", selector)
+
+
 def rect(driver, screen):
     """[left, top, right, bottom] of a screen's frame, in CSS pixels."""
-    return driver.execute_script(
-        "const r = document.querySelector(`.window[data-name=\"${arguments[0]}\"]`)"
-        ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];", screen)
+    return element_rect(driver, webpage.window(screen))
 
 
 def caption_rect(driver, screen):
-    return driver.execute_script(
-        "const r = document.querySelector(`.window[data-name=\"${arguments[0]}\"] > header`)"
-        ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom];", screen)
+    return element_rect(driver, webpage.caption_bar(screen))
 
 
 def viewport(driver):
@@ -143,7 +147,7 @@ class PhoneTest(page.PageTest):
     def setUpClass(cls):
         if not os.path.exists(os.path.join(cls.site, "index.html")):
             raise unittest.SkipTest(f"no page built in {cls.site}")
-        cls.server = page.Server(cls.site)
+        cls.server = page.Server(cls.site, files=(cls.page_file,))
         cls.page = page.SeleniumEngine(phone())
         cls.driver = cls.page.driver
         cls.url = cls.server.url + cls.page_file

@@ -1,25 +1,22 @@
-"""The show's page in a browser, served from build/web by a server of our own or opened
-from disk.
+"""The show's page in a browser, served from build/web by the project's server
+(harness/webserver.py) or opened from disk.
 
-Helpers for the web suite: a local server that records every request, the browsers, and
-the user's moves on the page (boxes, screens, keys). A case is written once against a
-small interface that each engine gives, and runs in Chromium (chromedriver), WebKit
+Helpers for the web suite: the browsers and the user's moves on the page (boxes, screens,
+keys), over what the suite shares with the web bench (harness/webpage.py). A case is
+written once against a small interface that each engine gives, and runs in Chromium (chromedriver), WebKit
 (WebKitGTK's MiniBrowser through WebKitWebDriver, on an Xvfb of its own) and Firefox
 (firefox-esr over WebDriver BiDi, by puppeteer-core in tests/web/firefox/).
 """
-import functools
-import http.server
 import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
-import threading
 import time
 import unittest
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -29,64 +26,30 @@ from selenium.webdriver.webkitgtk.service import Service as WebKitService
 from pace import ClickPace
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-SITE = os.environ.get("PONYARA_WEB_DIR", os.path.join(ROOT, "build", "web"))
+sys.path.insert(0, os.path.join(ROOT, "harness"))
+# What the suite shares with the web bench: the page's selectors and state, the server.
+import webpage  # noqa: E402
+from webpage import SITE, browser, wait_until  # noqa: E402,F401
+from webserver import Server  # noqa: E402,F401
+import webserver  # noqa: E402
+
 # The suite's own page with a tick that opens a box during a box (tests/web/probe/).
 PROBE = os.path.join(ROOT, "build", "web-cmake", "probe")
-# The page is one file: its script, WebAssembly, pictures and icon are inside it.
-PAGE_FILES = {"/index.html"}
+# The paths of the page's own files, as the server is asked for them.
+PAGE_FILES = {"/" + name for name in webserver.PAGE_FILES}
 FIREFOX_DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox")
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
-# Keys by their DOM names, as the cases press them.
+# Keys by their DOM names, as the cases press them; a chord joins its keys with "+".
 ENTER, SPACE, ESC, TAB, SHIFT_TAB = "Enter", " ", "Escape", "Tab", "Shift+Tab"
-
-class Server:
-    """http.server on 127.0.0.1, a free port, in a thread; keeps the paths asked for."""
-
-    def __init__(self, folder=SITE):
-        self.requests = []
-        log = self.requests
-
-        class Handler(http.server.SimpleHTTPRequestHandler):
-            extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                              ".wasm": "application/wasm"}
-
-            def log_message(self, *args):
-                log.append(self.path)
-
-            def end_headers(self):
-                self.send_header("Cache-Control", "no-store")
-                super().end_headers()
-
-        self.httpd = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=folder))
-        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
-
-    def close(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-
-
-def browser(scale=1.0, width=1024, height=768):
-    """Headless Chromium through chromedriver."""
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless", "--disable-gpu", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", f"--window-size={width},{height}",
-                 f"--force-device-scale-factor={scale}"):
-        options.add_argument(flag)
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+COPY, SELECT_ALL = "Control+c", "Control+a"
 
 
 class SeleniumEngine:
     """What a case does on the page, through a Selenium driver."""
 
-    SELENIUM_KEYS = {ENTER: Keys.ENTER, SPACE: Keys.SPACE, ESC: Keys.ESCAPE, TAB: Keys.TAB}
+    SELENIUM_KEYS = {ENTER: Keys.ENTER, SPACE: Keys.SPACE, ESC: Keys.ESCAPE, TAB: Keys.TAB,
+                     "Shift": Keys.SHIFT, "Control": Keys.CONTROL}
 
     def __init__(self, driver):
         self.driver = driver
@@ -117,10 +80,12 @@ class SeleniumEngine:
     def press(self, *keys):
         chain = ActionChains(self.driver)
         for key in keys:
-            if key == SHIFT_TAB:
-                chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
-            else:
-                chain.send_keys(self.SELENIUM_KEYS.get(key, key))
+            *held, last = key.split("+") if len(key) > 1 else [key]
+            for modifier in held:
+                chain.key_down(self.SELENIUM_KEYS[modifier])
+            chain.send_keys(self.SELENIUM_KEYS.get(last, last))
+            for modifier in reversed(held):
+                chain.key_up(self.SELENIUM_KEYS[modifier])
         chain.perform()
 
     def console_errors(self):
@@ -240,36 +205,6 @@ class Firefox:
 ENGINES = {"chromium": Chromium, "webkit": WebKit, "firefox": Firefox}
 
 
-def wait_until(condition, timeout=5.0, what="the page"):
-    end = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.01)
-
-
-# What the page shows, read in one go.
-_STATE = """
-const shown = [...document.querySelectorAll('.window')].filter(w => w.style.display != 'none');
-const box = [...document.querySelectorAll('dialog[open]')].pop();
-const again = document.getElementById('again');
-return {
-  screens: shown.map(w => w.dataset.name),
-  captions: shown.map(w => (w.querySelector('.title') || {}).textContent),
-  box: box ? {title: box.querySelector('.title').textContent,
-              text: box.querySelector('.text').innerText,
-              icons: [...box.querySelectorAll('[data-icon]')].map(i => i.dataset.icon),
-              focused: document.activeElement == box.querySelector('.ok')} : null,
-  pageTitle: document.title,
-  again: again ? again.innerText : null,
-  bodyChildren: document.body ? document.body.children.length : 0,  // none while a page loads
-};
-"""
-
-
 class PageTest(unittest.TestCase):
     """One server and one browser for the tests of a class; a fresh page for each test.
     The cases speak to the page through self.page (any engine); self.driver is Chromium's
@@ -285,7 +220,7 @@ class PageTest(unittest.TestCase):
     def setUpClass(cls):
         if not os.path.exists(os.path.join(cls.site, cls.page_file)):
             raise unittest.SkipTest(f"no page built in {cls.site} (cmake --preset web)")
-        cls.server = Server(cls.site)
+        cls.server = Server(cls.site, files=(cls.page_file,))
         try:
             cls.page = ENGINES[cls.engine](cls.scale)
         except BaseException:
@@ -306,7 +241,7 @@ class PageTest(unittest.TestCase):
         self.wait_for(lambda s: s["box"], "the first box")
 
     def state(self):
-        return self.page.run(_STATE)
+        return self.page.run(webpage.STATE)
 
     def wait_for(self, condition, what, timeout=5.0):
         return wait_until(lambda: (lambda s: s if condition(s) else None)(self.state()),
@@ -314,12 +249,11 @@ class PageTest(unittest.TestCase):
 
     def ok(self):
         """Answers the open box with a click on its OK button, and waits for it to go."""
-        number = self.page.run(
-            "return [...document.querySelectorAll('dialog[open]')].pop().dataset.box")
-        self.page.click(f'dialog[data-box="{number}"] .ok')
-        wait_until(lambda: not self.page.run(
-            f"return document.querySelector('dialog[data-box=\"{number}\"]')"),
-            what="the box to close")
+        number = self.page.run(webpage.OPEN_BOX_NUMBER)
+        self.page.click(webpage.box(number) + " .ok")
+        wait_until(lambda: not self.page.run("return document.querySelector(arguments[0])",
+                                             webpage.box(number)),
+                   what="the box to close")
 
     def answer_opening(self):
         for _ in range(5):
@@ -329,7 +263,7 @@ class PageTest(unittest.TestCase):
 
     @staticmethod
     def buttons(screen):
-        return f'.window[data-name="{screen}"] button.command'
+        return webpage.buttons(screen)
 
     def button(self, screen, index=0):
         """The button as a Selenium element (Chromium's and WebKit's cases)."""

@@ -4,9 +4,10 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import moves
+import texts
 from page import PageTest
 
-YES, NO = "ぽにゃらー\uff01\uff08Y\uff09", "ぺけにゃらー\uff01\uff08N\uff09"
+YES, NO = (texts.control("Form4", name)["text"] for name in ("Command1", "Command2"))
 
 
 class KeysTest(PageTest):

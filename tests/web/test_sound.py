@@ -2,9 +2,13 @@
 import moves
 from page import PageTest
 
-# Every tone the page starts, with the box open at that moment.
+# Every tone the page starts, with the box open at that moment, and how many keys and
+# pointers went down on the page.
 RECORDER = """
 window.__tones = [];
+window.__downs = 0;
+for (const kind of ['keydown', 'pointerdown', 'mousedown'])
+  addEventListener(kind, () => ++window.__downs, true);
 const start = OscillatorNode.prototype.start;
 OscillatorNode.prototype.start = function (...args) {
   const box = [...document.querySelectorAll('dialog[open]')].pop();
@@ -58,3 +62,21 @@ class SoundTest(PageTest):
         self.settle(0.5)
         self.driver.find_element("tag name", "body").click()
         self.assertEqual(len(self.tones()), count, "nothing sounds after program end")
+
+    def test_a_click_with_no_pointer_lets_the_next_box_sound(self):
+        click = "document.querySelector('dialog[open] .ok').click()"
+        ways = {
+            # A screen reader's or voice control's click: the user's act, as the browser
+            # counts it, with no key or pointer before it.
+            "assistive technology": lambda: self.driver.execute_cdp_cmd(
+                "Runtime.evaluate", {"expression": click, "userGesture": True}),
+            # A click the browser does not count as the user's: the page still hears it.
+            "script": lambda: self.driver.execute_script(click),
+        }
+        for way, answer in ways.items():
+            with self.subTest(way=way):
+                self.setUp()  # a fresh page, not yet acted on
+                answer()
+                self.wait_for(lambda s: s["box"] and self.by_box().get(2), "the second box")
+                self.assertEqual(self.by_box(), {2: "ding"})
+                self.assertEqual(self.driver.execute_script("return window.__downs"), 0)

@@ -37,7 +37,8 @@ void web_place(int window, double left, double top);
 int web_hide(int window);
 void web_focus(int id);
 void web_open_box(int id, const char16_t* text, int textLength, const char16_t* title,
-                  int titleLength, const char* alert, int alertLength);
+                  int titleLength, const char* alert, int alertLength, const char16_t* caption,
+                  int captionLength, const char16_t* copy, int copyLength);
 void web_close_box(int id);
 void web_end(int failed, const char16_t* title, int titleLength, const char16_t* text,
              int textLength);

@@ -1,7 +1,8 @@
 // What the page tells the program: the kinds of event it queues, the keys, the record it
 // writes each event into, and the record of where a window stands on it. The page's script knows
 // all of these by name only: the program hands it every name with its value at start-up
-// (kPageNames), so nothing here is kept in step by hand with the page script.
+// (kPageNames), so nothing here is kept in step by hand with the page script. The other way,
+// the names of the kinds of box, by which the page finds a box's icon and sound.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "toolkit/rules/Activity.h"
+#include "toolkit/rules/BoxKind.h"
 #include "toolkit/rules/Keys.h"
 
 namespace toolkit::web {
@@ -56,8 +58,6 @@ struct PageName {
 constexpr std::int32_t Value(Key key) { return static_cast<std::int32_t>(key); }
 constexpr std::int32_t Value(PageEventKind kind) { return static_cast<std::int32_t>(kind); }
 
-// Every name the page's script reads. Keys are named as the page's keyboard events name
-// them (KeyboardEvent.key); any other key is otherKey.
 // What each kind of event is, as the timers' pace counts it: a click on a button or a box,
 // or on a close button, is a press.
 constexpr Activity ActivityOf(PageEventKind kind) {
@@ -74,6 +74,25 @@ constexpr Activity ActivityOf(PageEventKind kind) {
   return Activity::Other;
 }
 
+// Each kind of box as the page names its icon (the box template's data-icon) and its sound.
+constexpr std::string_view BoxKindName(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Stop:
+      return "stop";
+    case BoxKind::Question:
+      return "question";
+    case BoxKind::Exclamation:
+      return "exclamation";
+    case BoxKind::Information:
+      return "information";
+    case BoxKind::Plain:
+      break;
+  }
+  return "none";
+}
+
+// Every name the page's script reads. Keys are named as the page's keyboard events name
+// them (KeyboardEvent.key); any other key is otherKey.
 inline constexpr PageName kPageNames[] = {
     {"kind", "None", Value(PageEventKind::None)},
     {"kind", "Click", Value(PageEventKind::Click)},

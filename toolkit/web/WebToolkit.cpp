@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/rules/BoxCopy.h"
+#include "toolkit/rules/BoxKind.h"
 #include "toolkit/rules/FatalReport.h"
 #include "toolkit/rules/Keys.h"
 #include "toolkit/web/Page.h"
@@ -11,23 +13,6 @@
 #include "toolkit/web/WebWindow.h"
 
 namespace toolkit::web {
-
-namespace {
-
-// The box's icon and alert sound, from the icon field of the style as Windows reads it:
-// 0x10 stop, 0x40 information; any other value, 0x70 among them, shows no icon and plays
-// the default sound.
-std::string_view AlertOf(BoxStyle style) {
-  switch (static_cast<unsigned>(style) & 0xF0u) {
-    case 0x10:
-      return "stop";
-    case 0x40:
-      return "information";
-  }
-  return "default";
-}
-
-}  // namespace
 
 WebToolkit::WebToolkit() : pacer_(Now()) {
   for (const PageName& name : kPageNames)
@@ -56,9 +41,11 @@ Status WebToolkit::createWindow(const WindowLayout& layout, WindowEvents& events
 int WebToolkit::messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) {
   Note(pacer_, Activity::BoxOpened);
   const int box = ++nextBox_;
-  const std::string_view alert = AlertOf(style);
+  const std::string_view alert = BoxKindName(BoxKindOf(style));
+  // Its one button, and what Ctrl+C on it copies.
+  const std::u16string copy = BoxCopyText(title, text, {&kOkCaption, 1});
   web_open_box(box, text.data(), Length(text), title.data(), Length(title), alert.data(),
-               Length(alert));
+               Length(alert), kOkCaption.data(), Length(kOkCaption), copy.data(), Length(copy));
   ++openBoxes_;
   while (!pump(box)) {
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "toolkit/rules/CloseRequest.h"
+#include "toolkit/rules/Focus.h"
 #include "toolkit/rules/Geometry.h"
 #include "toolkit/rules/Intervals.h"
 #include "toolkit/rules/PressFilter.h"
@@ -86,7 +87,6 @@ Status WebWindow::addButton(const ButtonLayout& layout, Handler onClick) {
   std::vector<int> tabIndices;
   for (const CommandButton& button : buttons_) tabIndices.push_back(button.tabIndex);
   order_ = TabOrder(tabIndices);
-  focus_ = 0;
   return Status::Ok();
 }
 
@@ -104,7 +104,8 @@ Status WebWindow::show(Placement placement) {
   visible_ = true;
   shownBefore_ = true;
   shownAt_ = ClockMs(emscripten_get_now());
-  if (!buttons_.empty()) web_focus(focused().control);
+  focus_ = FocusOnActivation(focus_, order_.size());
+  if (focus_) web_focus(focused().control);
   Note(pacer_, Activity::ScreenShown);
   windows_.shown(*this);
   return Status::Ok();
@@ -145,10 +146,10 @@ void WebWindow::click(int control, double pressedAt) {
 }
 
 void WebWindow::key(Key key, bool shift, bool repeated) {
-  if (buttons_.empty()) return;
+  if (!focus_) return;
   const KeyAction action = ScreenKeyAction(key, shift, repeated);
   if (action == KeyAction::Press) return focused().onClick();
-  if (const std::size_t focus = FocusAfter(action, focus_, order_.size()); focus != focus_) {
+  if (const std::size_t focus = FocusAfter(action, *focus_, order_.size()); focus != *focus_) {
     focus_ = focus;
     web_focus(focused().control);
   }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ class WebWindow final : public Window {
     Handler onClick;
   };
 
-  CommandButton& focused() { return buttons_[order_[focus_]]; }
+  CommandButton& focused() { return buttons_[order_[*focus_]]; }
   void place(Placement placement, const PageFrame& frame);
 
   TickPacer& pacer_;
@@ -77,7 +78,7 @@ class WebWindow final : public Window {
   std::vector<std::unique_ptr<Label>> labels_;
   std::vector<CommandButton> buttons_;  // in layout order
   std::vector<std::size_t> order_;      // positions in buttons_, in tab order
-  std::size_t focus_ = 0;               // position in order_
+  std::optional<std::size_t> focus_;    // position in order_, once shown with buttons
   bool visible_ = false;
   bool shownBefore_ = false;
   std::uint32_t shownAt_ = 0;

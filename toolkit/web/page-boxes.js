@@ -5,20 +5,23 @@ mergeInto(LibraryManager.library, {
   $pageSound__deps: ["$ui"],
   $pageSound: {
     audio: null,    // the page's one audio context, made at the first sound
-    heard: false,   // whether the user has clicked or typed on the page yet
+    heard: false,   // whether the user has acted on the page yet, as its events tell
     tones: 0,       // notes still sounding
-    // The alert sound of each kind of box, as notes: [wave, frequency (Hz), start (s),
-    // length (s), loudness]. Information chimes, stop buzzes low, any other box dings.
+    // The alert sound of each kind of box, by the kind's name (BoxKindName, PageEvents.h),
+    // as notes: [wave, frequency (Hz), start (s), length (s), loudness]. Information chimes,
+    // stop buzzes low, exclamation rings twice, a question or a box with no icon dings.
     alerts: {
       information: [["sine", 1319, 0, 0.35, 0.3], ["sine", 1760, 0.1, 0.5, 0.25]],
       stop: [["square", 196, 0, 0.32, 0.12], ["square", 147, 0.08, 0.3, 0.1]],
-      default: [["triangle", 988, 0, 0.3, 0.35]],
+      exclamation: [["triangle", 880, 0, 0.2, 0.3], ["triangle", 880, 0.22, 0.3, 0.3]],
+      question: [["triangle", 988, 0, 0.3, 0.35]],
+      none: [["triangle", 988, 0, 0.3, 0.35]],
     },
     // Plays the alert sound of `alert`. A browser keeps a page silent until the user first
-    // clicks or types on it, so nothing is started before that.
+    // acts on it, so nothing is started before that.
     play: function(alert) {
       const Audio = globalThis.AudioContext || globalThis.webkitAudioContext;
-      if (ui.ended || !pageSound.heard || !Audio) return;
+      if (ui.ended || !pageSound.mayHear() || !Audio) return;
       const audio = pageSound.audio = pageSound.audio || new Audio();
       audio.resume().catch(() => {});
       const at = audio.currentTime + 0.01;
@@ -41,9 +44,15 @@ mergeInto(LibraryManager.library, {
         tone.stop(at + start + length + 0.02);
       }
     },
-    // The user's first click or key lets the page sound.
+    // The user's first act lets the page sound: a key, a press, or a click of any kind,
+    // that of assistive technology too, which comes with no pointer or key before it.
     heardFrom: function() {
       pageSound.heard = true;
+    },
+    // Whether the user has acted on the page: as the browser tells, where it does.
+    mayHear: function() {
+      const activation = navigator.userActivation;
+      return pageSound.heard || (activation ? activation.hasBeenActive : false);
     },
     // No sound any more: at program end.
     close: function() {
@@ -54,11 +63,12 @@ mergeInto(LibraryManager.library, {
 
 (() => {
   const calls = {
-    // `alert` names the box's kind: "stop", "information" (as the template's icons), or
-    // "default" for a box with no icon. A modal dialog, named by its title and described by
-    // its text.
+    // `alert` names the box's kind (BoxKindName, PageEvents.h): its icon in the template
+    // (data-icon, none for "none") and its sound; `caption` is its button's, `copy` what
+    // Ctrl+C on it copies. A modal dialog, named by its title and described by its text.
     web_open_box__deps: ["$pageSound"],
-    web_open_box: function(id, text, textLength, title, titleLength, alert, alertLength) {
+    web_open_box: function(id, text, textLength, title, titleLength, alert, alertLength,
+                           caption, captionLength, copy, copyLength) {
       const dialog = ui.make("box");
       dialog.dataset.box = id;
       const heading = dialog.querySelector(".title"), body = dialog.querySelector(".text");
@@ -66,6 +76,8 @@ mergeInto(LibraryManager.library, {
       body.textContent = ui.lines(text, textLength);
       heading.id = "box-title-" + id;
       body.id = "box-text-" + id;
+      dialog.querySelector(".ok").textContent = ui.text(caption, captionLength);
+      dialog.copy = ui.text(copy, copyLength);
       dialog.setAttribute("aria-labelledby", heading.id);
       dialog.setAttribute("aria-describedby", body.id);
       const kind = ui.ascii(alert, alertLength);

@@ -7,7 +7,7 @@ mergeInto(LibraryManager.library, {
     // How much of a caption bar a drag leaves inside the page across (CSS px); all of its
     // height stays inside.
     captionKept: 48,
-    // Listens to the keys, pointers and clicks of the whole page, once, at start-up.
+    // Listens to the keys, pointers, clicks and copies of the whole page, once, at start-up.
     listen: function() {
       const kind = ui.names.kind, keys = ui.names.key, flag = ui.names.flag;
       // A key the browser cannot name (WebKit's Tab with Shift held) goes by its place on
@@ -32,7 +32,7 @@ mergeInto(LibraryManager.library, {
         // click that follows.
         const pressed = event.target.closest("button");
         if (pressed && event.button == 0)
-          pressed.press = {at: event.timeStamp, pressedX: Math.round(event.clientX),
+          pressed.press = {pressedAt: event.timeStamp, pressedX: Math.round(event.clientX),
                            pressedY: Math.round(event.clientY)};
         const caption = event.target.closest(".window > header");
         if (!caption || event.target.closest(".close") || event.button != 0) return;
@@ -66,6 +66,7 @@ mergeInto(LibraryManager.library, {
           event.preventDefault();
       }, true);
       document.addEventListener("click", event => {
+        pageSound.heardFrom();
         const target = event.target;
         const button = target.closest("button[data-ctl]");
         const dialog = target.closest("dialog[data-box]");
@@ -74,7 +75,7 @@ mergeInto(LibraryManager.library, {
         // (detail 0) comes from assistive technology or voice control: it presses too, with
         // no press of its own.
         const clicked = target.closest("button");
-        const press = (event.detail > 0 && clicked && clicked.press) || {at: NaN};
+        const press = (event.detail > 0 && clicked && clicked.press) || {pressedAt: NaN};
         if (clicked) delete clicked.press;
         if (button)
           ui.push(Object.assign({kind: kind.Click, window: +button.dataset.win,
@@ -83,6 +84,14 @@ mergeInto(LibraryManager.library, {
           ui.push(Object.assign({kind: kind.Answer, control: +dialog.dataset.box}, press));
         else if (frame && target.closest(".close"))
           ui.push(Object.assign({kind: kind.Close, window: +frame.dataset.win}, press));
+      });
+      // Ctrl+C on an open box copies the innermost one whole, as the program wrote it out;
+      // its texts are not for selecting.
+      document.addEventListener("copy", event => {
+        const box = [...document.querySelectorAll("dialog[data-box][open]")].pop();
+        if (!box || !event.clipboardData) return;
+        event.clipboardData.setData("text/plain", box.copy);
+        event.preventDefault();
       });
     },
   },
@@ -105,7 +114,7 @@ mergeInto(LibraryManager.library, {
         const field = ui.names.field;
         for (const name of ["window", "control", "key", "flags", "pressedX", "pressedY"])
           HEAP32[(out + field[name]) >> 2] = event[name] | 0;
-        HEAPF64[(out + field.pressedAt) >> 3] = event.at ?? NaN;
+        HEAPF64[(out + field.pressedAt) >> 3] = event.pressedAt ?? NaN;
         return event.kind;
       });
     },

@@ -13,14 +13,15 @@
       else if (!icon) frame.querySelector("header img").remove();
       else frame.querySelector("header img").src = ui.asset("program.ico");
       frame.caption = ui.text(title, titleLength);
-      // The window is a dialog named by its title, shown or not.
+      // A framed window is a dialog named by its title and described by its labels; one
+      // with no frame shows no title and is a plain surface.
       if (framed) {
         const shown = frame.querySelector(".title");
         shown.id = "title-" + id;
         shown.textContent = frame.caption;
         frame.setAttribute("aria-labelledby", shown.id);
       } else {
-        frame.setAttribute("aria-label", frame.caption);
+        frame.removeAttribute("role");
       }
       if (covering) frame.classList.add("covering");
       if (black) frame.classList.add("black");
@@ -40,9 +41,14 @@
       return 1;
     },
 
-    // A label of width -1 takes the size of its text.
+    // A label of width -1 takes the size of its text. It describes its window.
     web_add_label: function(window, id, text, length, left, top, width, height) {
-      ui.place("label", window, id, left, top, width, height).textContent = ui.text(text, length);
+      const label = ui.place("label", window, id, left, top, width, height);
+      label.textContent = ui.text(text, length);
+      label.id = "label-" + id;
+      const frame = ui.win[window], described = frame.getAttribute("aria-describedby");
+      if (frame.hasAttribute("role"))
+        frame.setAttribute("aria-describedby", described ? described + " " + label.id : label.id);
       return 1;
     },
 
@@ -67,7 +73,6 @@
       frame.caption = ui.text(title, length);
       const shown = frame.querySelector(".title");
       if (shown) shown.textContent = frame.caption;
-      else frame.setAttribute("aria-label", frame.caption);
       return 1;
     },
 

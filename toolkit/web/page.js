@@ -5,8 +5,10 @@
 //   page-boxes.js    the message boxes and their alert sounds;
 //   page-events.js   what the user does, queued as plain records, and the program's wait.
 // Elements come from the templates of the page (shell.html), their look from its
-// stylesheet. The event kinds, the keys and the record's fields are known by name only: the
-// program tells them with web_name before web_init (PageEvents.h).
+// stylesheet; the ids, classes and data- attributes that the script, the stylesheet, the
+// web suite and the bench share are listed in PageContract.md. The event kinds, the keys
+// and the record's fields are known by name only: the program tells them with web_name
+// before web_init (PageEvents.h).
 //
 // Emscripten JS libraries, each linked with --js-library; web_wait and web_forever suspend
 // the program (Asyncify) and are listed as its asynchronous imports. Every call below uses
@@ -89,7 +91,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // Clears the page but for the line that offers the show again, after a report if any:
-    // its title, then its text line by line.
+    // its title, then its text line by line. The line takes the focus, so that it is heard.
     web_end__deps: ["$pageSound"],
     web_end: function(failed, title, titleLength, text, textLength) {
       if (failed) console.error("ponyara: the program failed");
@@ -99,11 +101,15 @@ mergeInto(LibraryManager.library, {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
       document.title = ui.appTitle;
       const line = ui.make("again-line");
-      if (!textLength) return document.body.replaceChildren(line);
-      const report = ui.make("report");
-      report.querySelector("h1").textContent = ui.text(title, titleLength);
-      report.querySelector("p").textContent = ui.lines(text, textLength);
-      document.body.replaceChildren(report, line);
+      if (textLength) {
+        const report = ui.make("report");
+        report.querySelector("h1").textContent = ui.text(title, titleLength);
+        report.querySelector("p").textContent = ui.lines(text, textLength);
+        document.body.replaceChildren(report, line);
+      } else {
+        document.body.replaceChildren(line);
+      }
+      line.querySelector("a").focus();
     },
   };
   autoAddDeps(calls, "$ui");

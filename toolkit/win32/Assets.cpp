@@ -2,23 +2,46 @@
 
 #include "resources/ResourceIds.h"
 #include "toolkit/win32/Dpi.h"
+#include "toolkit/win32/Faces.h"
 #include "toolkit/win32/Text.h"
 
 namespace toolkit::win32 {
 
+void Assets::noteText(std::u16string_view text) {
+  for (const char16_t character : text) {
+    if (characters_.find(character) != std::u16string::npos) continue;
+    characters_.push_back(character);
+    faceChosen_ = false;
+  }
+}
+
 Status Assets::font(UINT dpi, HFONT& out) {
+  LOGFONTW description{};
+  if (!MessageFont(dpi, description)) return LastErrorStatus();
+  if (!faceChosen_) {
+    // Chosen again only for a character that no earlier text had: fonts made before stay
+    // with the windows that use them.
+    LOGFONTW chosen = description;
+    if (!ChooseScreenFace(characters_, chosen)) return LastErrorStatus();
+    face_ = chosen.lfFaceName;
+    charset_ = chosen.lfCharSet;
+    faceChosen_ = true;
+  }
+  if (face_ != description.lfFaceName) {
+    const std::size_t length = face_.copy(description.lfFaceName, LF_FACESIZE - 1);
+    description.lfFaceName[length] = L'\0';
+    description.lfCharSet = charset_;
+  }
   for (const Font& font : fonts_) {
-    if (font.dpi == dpi) {
+    if (font.dpi == dpi && font.face == face_) {
       out = font.font.get();
       return Status::Ok();
     }
   }
-  LOGFONTW description{};
-  if (!MessageFont(dpi, description)) return LastErrorStatus();
   UniqueFont font(CreateFontIndirectW(&description));
   if (!font) return LastErrorStatus();
   out = font.get();
-  fonts_.push_back({dpi, std::move(font)});
+  fonts_.push_back({dpi, face_, std::move(font)});
   return Status::Ok();
 }
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/Toolkit.h"
@@ -18,7 +20,10 @@ class Assets {
   Assets(const Assets&) = delete;
   Assets& operator=(const Assets&) = delete;
 
-  // The label and button font at a DPI: the system's message font, which shows Japanese.
+  // A text a screen shows in its labels and buttons, noted before it asks for the font.
+  void noteText(std::u16string_view text);
+  // The label and button font at a DPI: the system's message font, in a face with a glyph
+  // for every character of the texts noted so far (see Faces.h).
   Status font(UINT dpi, HFONT& out);
   // The program icon at a DPI (big: title bar and task switcher, small: title bar).
   Status icons(UINT dpi, HICON& bigIcon, HICON& smallIcon);
@@ -27,6 +32,7 @@ class Assets {
  private:
   struct Font {
     UINT dpi;
+    std::wstring face;
     UniqueFont font;
   };
   struct Icons {
@@ -36,7 +42,11 @@ class Assets {
   };
 
   HINSTANCE instance_;
-  std::vector<Font> fonts_;
+  std::u16string characters_;  // each character of the noted texts once
+  bool faceChosen_ = false;    // for every character noted so far
+  std::wstring face_;          // the chosen face, and its character set
+  BYTE charset_ = DEFAULT_CHARSET;
+  std::vector<Font> fonts_;  // every font made, kept while a window may still use it
   std::vector<Icons> icons_;
   PictureLibrary pictures_;
 };

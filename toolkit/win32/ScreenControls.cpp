@@ -66,12 +66,8 @@ Status ScreenWindow::addControl(Control control, const wchar_t* className, DWORD
     const Status status = applyTabOrder();
     if (!status.ok) return status;
   }
-  HFONT font = nullptr;
-  if (added.kind != ControlKind::Picture) {
-    const Status status = assets_.font(dpi_, font);
-    if (!status.ok) return status;
-  }
-  return layoutControl(added, font, dpi_);
+  assets_.noteText(added.text.text());
+  return fitTexts(added);
 }
 
 // The dialog manager's Tab follows the children's z-order: put the labels and buttons in
@@ -102,9 +98,8 @@ Status ScreenWindow::setLabelText(std::size_t index, std::u16string_view text) {
   return control.text.set(text, [&](const std::u16string& shown) {
     if (!SetWindowTextW(control.window, Wide(shown))) return LastErrorStatus();
     if (!control.autoSize) return Status::Ok();
-    HFONT font = nullptr;
-    const Status status = assets_.font(dpi_, font);
-    return status.ok ? layoutControl(control, font, dpi_) : status;
+    assets_.noteText(shown);
+    return fitTexts(control);
   });
 }
 

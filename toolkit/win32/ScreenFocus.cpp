@@ -1,5 +1,9 @@
 // A screen's keys and focus: the focus keys move among its buttons only, a repeat presses
 // nothing, and the focus comes back where it was when the window is active again.
+#include <cstddef>
+#include <optional>
+
+#include "toolkit/rules/Focus.h"
 #include "toolkit/rules/PressFilter.h"
 #include "toolkit/win32/Input.h"
 #include "toolkit/win32/ScreenWindow.h"
@@ -41,12 +45,11 @@ void ScreenWindow::onActivate(WPARAM wParam) {
     if (focus && IsChild(window, focus)) focus_ = focus;
     return;
   }
-  HWND target = nullptr;
-  for (const HWND button : buttons_)
-    if (button == focus_) target = button;
-  // On the first activation: the first button in tab order.
-  if (!target && !buttons_.empty()) target = buttons_.front();
-  SetFocus(target ? target : window);
+  std::optional<std::size_t> had;
+  for (std::size_t position = 0; position < buttons_.size(); ++position)
+    if (buttons_[position] == focus_) had = position;
+  const std::optional<std::size_t> target = FocusOnActivation(had, buttons_.size());
+  SetFocus(target ? buttons_[*target] : window);
 }
 
 void ScreenWindow::moveFocus(KeyAction action) {

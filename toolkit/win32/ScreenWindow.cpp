@@ -77,8 +77,8 @@ Status ScreenWindow::create() {
                                       0, 0, nullptr, nullptr, instance_, this);
   if (!window) return LastErrorStatus();
   window_.reset(window);
-  dpi_ = WindowDpi(window);
-  const Status status = sizeFrame(dpi_);
+  dpi_ = layoutDpi_ = WindowDpi(window);
+  const Status status = sizeFrame();
   return status.ok ? relayout(dpi_) : status;
 }
 

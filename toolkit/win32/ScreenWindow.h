@@ -4,8 +4,8 @@
 //
 // Its member functions live in one file a concern: ScreenWindow.cpp (the window, its
 // messages and its show and hide), ScreenControls.cpp (building the controls),
-// ScreenLayout.cpp (layout at a DPI), ScreenFocus.cpp (keys and focus), ScreenPlacement.cpp
-// (where on which monitor) and ScreenPaint.cpp (what the window draws itself).
+// ScreenLayout.cpp (layout at a DPI, enlarged for larger texts), ScreenFocus.cpp (keys and focus),
+// ScreenPlacement.cpp (where on which monitor) and ScreenPaint.cpp (what the window draws itself).
 #pragma once
 
 #include <windows.h>
@@ -99,8 +99,11 @@ class ScreenWindow final : public Window {
 
   Status addControl(Control control, const wchar_t* className, DWORD style);
   Status applyTabOrder();
-  Status sizeFrame(UINT dpi);
+  Status sizeFrame();
   Status relayout(UINT dpi);
+  Status fitTexts(Control& changed);
+  Status neededLayoutDpi(HFONT font, UINT& out) const;
+  Status layoutControls(HFONT font);
   Status layoutControl(Control& control, HFONT font, UINT dpi);
   Status preparePictures();
   Status setLabelText(std::size_t index, std::u16string_view text);
@@ -119,7 +122,9 @@ class ScreenWindow final : public Window {
   std::vector<Control> controls_;
   std::vector<std::unique_ptr<LabelControl>> labels_;
   std::vector<HWND> buttons_;  // in tab order: the only controls that take the focus
-  UINT dpi_ = 96;              // what the window is laid out for
+  UINT dpi_ = 96;              // the window's DPI: its frame, icons and font
+  UINT layoutDpi_ = 96;        // its twips and pictures: dpi_, enlarged for larger texts
+  HFONT font_ = nullptr;       // the font its labels and buttons were last laid out in
   HWND focus_ = nullptr;       // the child that had the focus when the window was last active
   bool shownBefore_ = false;
   DWORD shownAt_ = 0;    // GetTickCount of the latest show

@@ -34,16 +34,15 @@ const ops = {
     await new Promise(resolve => setTimeout(resolve, between * 1000));
     await page.mouse.click(x, y);
   },
-  // Keys as the DOM names them; "Shift+Tab" holds Shift for one Tab.
+  // Keys as the DOM names them; a chord such as "Shift+Tab" or "Control+c" holds the keys
+  // before its last one while that one is pressed.
   async press(keys) {
     for (const key of keys) {
-      if (key === "Shift+Tab") {
-        await page.keyboard.down("Shift");
-        await page.keyboard.press("Tab");
-        await page.keyboard.up("Shift");
-      } else {
-        await page.keyboard.press(key);
-      }
+      const parts = key.length > 1 ? key.split("+") : [key];
+      const held = parts.slice(0, -1);
+      for (const modifier of held) await page.keyboard.down(modifier);
+      await page.keyboard.press(parts[parts.length - 1]);
+      for (const modifier of held.reverse()) await page.keyboard.up(modifier);
     }
   },
   async errors() {

@@ -1,4 +1,5 @@
-#include "toolkit/Toolkit.h"
+// The operations' names in the fatal report (toolkit/rules/FatalReport.h).
+#include "toolkit/rules/FatalReport.h"
 
 namespace toolkit {
 
