@@ -72,6 +72,11 @@ void Screen::onCloseRequest() {
   if (!registry.Ended()) FormCloseRequest();
 }
 
+// Whatever the screen: a session that ends takes the program with it.
+void Screen::onSessionEnd() {
+  if (!registry.Ended()) EndProgram();
+}
+
 void Screen::onFailure(Operation operation, toolkit::Status status) {
   if (!registry.Ended()) Require(status, operation);
 }

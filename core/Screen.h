@@ -111,6 +111,7 @@ class Screen : private toolkit::WindowEvents {
 
   // toolkit::WindowEvents
   void onCloseRequest() override;
+  void onSessionEnd() override;
   void onFailure(toolkit::Operation operation, toolkit::Status status) override;
 
   std::unique_ptr<toolkit::Window> window_;

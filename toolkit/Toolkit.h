@@ -127,7 +127,11 @@ class Handler {
 // What a window reports to its screen on its own, outside any call the screen made.
 class WindowEvents {
  public:
-  virtual void onCloseRequest() = 0;  // close box, Alt+F4, the system menu's close
+  // A close request the window passed on (toolkit/rules/CloseRequest.h): its close box,
+  // Alt+F4, the system menu's close, "End task".
+  virtual void onCloseRequest() = 0;
+  // The user logs off or the system shuts down: the program ends at once.
+  virtual void onSessionEnd() = 0;
   // Something the window did by itself failed (laying itself out again at a new DPI).
   virtual void onFailure(Operation operation, Status status) = 0;
 

@@ -25,11 +25,12 @@ HWND KeyWindowOf(DWORD thread) {
   return info.hwndFocus ? info.hwndFocus : info.hwndActive;
 }
 
-bool PostRepeat(DWORD thread, WORD vk) {
+bool PostRepeat(DWORD thread, WORD vk, bool alt) {
   const HWND target = KeyWindowOf(thread);
-  // A repeat count of 1, the scan code, and "the key was already down".
-  const LPARAM keyData = 1 | (LPARAM{ScanCode(vk)} << 16) | (LPARAM{1} << 30);
-  return target && PostMessageW(target, WM_KEYDOWN, vk, keyData);
+  // A repeat count of 1, the scan code, Alt if held, and "the key was already down".
+  const LPARAM keyData =
+      1 | (LPARAM{ScanCode(vk)} << 16) | (LPARAM{alt ? 1 : 0} << 29) | (LPARAM{1} << 30);
+  return target && PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, keyData);
 }
 
 }  // namespace
@@ -39,16 +40,18 @@ int HoldKey(HWND window, WORD vk, const Hold& hold) {
   const DWORD thread = GetWindowThreadProcessId(window, nullptr);
   const auto start = Clock::now();
   const auto end = start + hold.held;
+  if (hold.with) SendKey(hold.with, false);
   SendKey(vk, false);
   int repeats = 0;
   for (auto next = start + hold.repeatDelay; next < end; next += hold.repeatEvery) {
     const auto wait = std::chrono::duration_cast<Millis>(next - Clock::now()).count();
     if (wait > 0) Sleep(static_cast<DWORD>(wait));
-    if (PostRepeat(thread, vk)) ++repeats;
+    if (PostRepeat(thread, vk, hold.with == VK_MENU)) ++repeats;
   }
   const auto rest = std::chrono::duration_cast<Millis>(end - Clock::now()).count();
   if (rest > 0) Sleep(static_cast<DWORD>(rest));
   SendKey(vk, true);
+  if (hold.with) SendKey(hold.with, true);
   return repeats;
 }
 

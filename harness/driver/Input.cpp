@@ -1,6 +1,7 @@
 #include "Input.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "WindowQuery.h"
@@ -35,6 +36,37 @@ INPUT KeyInput(WORD vk, bool up) {
   return input;
 }
 
+// The press of the latest click: where, and no earlier than when (GetTickCount once it
+// was sent).
+struct LastPress {
+  DWORD time = 0;
+  POINT at{};
+  bool made = false;
+};
+LastPress lastPress;
+
+// How long after the latest press a press at `at` would still be its second click (with
+// room to spare), or 0.
+DWORD SecondClickFor(POINT at) {
+  if (!lastPress.made || std::abs(at.x - lastPress.at.x) > GetSystemMetrics(SM_CXDOUBLECLK) / 2 ||
+      std::abs(at.y - lastPress.at.y) > GetSystemMetrics(SM_CYDOUBLECLK) / 2)
+    return 0;
+  const DWORD since = GetTickCount() - lastPress.time;
+  const DWORD span = GetDoubleClickTime() + 100;
+  return since < span ? span - since : 0;
+}
+
+// Waits until a press at `at` made now is no second click of the latest click.
+void PaceLikeAPerson(POINT at) {
+  if (const DWORD wait = SecondClickFor(at)) Sleep(wait);
+}
+
+// Sends a click at `at` and notes its press.
+void SendClick(POINT at) {
+  Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
+  lastPress = {GetTickCount(), at, true};
+}
+
 }  // namespace
 
 void MoveCursor(POINT at) {
@@ -44,16 +76,40 @@ void MoveCursor(POINT at) {
 
 void Click(POINT at) {
   MoveCursor(at);
-  Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
+  PaceLikeAPerson(at);
+  SendClick(at);
+}
+
+DWORD ClickTwice(POINT at, Millis between) {
+  MoveCursor(at);
+  PaceLikeAPerson(at);
+  const DWORD before = GetTickCount();
+  SendClick(at);
+  Sleep(static_cast<DWORD>(between.count()));
+  SendClick(at);
+  return lastPress.time - before;  // no less than the time between the two presses
 }
 
 void DoubleClick(POINT at) {
   MoveCursor(at);
+  PaceLikeAPerson(at);
   Send({MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at),
         MouseInput(MOUSEEVENTF_LEFTDOWN, at), MouseInput(MOUSEEVENTF_LEFTUP, at)});
+  lastPress = {GetTickCount(), at, true};
 }
 
-void ClickWindow(HWND window) { Click(WindowRect(window).centre()); }
+// A person clicking a button where another was just clicked aims a little aside rather
+// than waiting: a few pixels right or left of the middle, still on the window.
+void ClickWindow(HWND window) {
+  const Rect frame = WindowRect(window);
+  POINT at = frame.centre();
+  const LONG aside = GetSystemMetrics(SM_CXDOUBLECLK) + 1;
+  for (const LONG x : {at.x + aside, at.x - aside}) {
+    if (!SecondClickFor(at) || x <= frame.left || x >= frame.right - 1) continue;
+    if (!SecondClickFor({x, at.y})) at.x = x;
+  }
+  Click(at);
+}
 
 void PressKey(WORD vk) { Send({KeyInput(vk, false), KeyInput(vk, true)}); }
 

@@ -11,9 +11,17 @@ namespace driver {
 
 // Real input, at screen coordinates.
 void MoveCursor(POINT at);
+// A click, made as a person makes separate clicks: one at the spot of the click before is
+// made only once the system's double-click time since that click's press has passed, so
+// that the program takes it as a click of its own and not as the second of a double click.
 void Click(POINT at);
 void DoubleClick(POINT at);
-// Clicks the middle of a window (a button, say).
+// Two clicks at `at` with `between` from the first's release to the second's press, as a
+// person double-clicks; returns at least the milliseconds from the first press to the
+// second, by the system's tick count.
+DWORD ClickTwice(POINT at, Millis between);
+// Clicks the middle of a window (a button, say), or a few pixels aside if the latest click
+// was there a moment ago.
 void ClickWindow(HWND window);
 void PressKey(WORD vk);
 void PressKeys(std::initializer_list<WORD> held_then_pressed);  // e.g. {VK_MENU, VK_F4}

@@ -188,6 +188,23 @@ bool Program::SendDpiChanged(HWND window, UINT dpi, const Rect& suggested) const
   return sent;
 }
 
+bool Program::PostDpiChanged(HWND window, UINT dpi) const {
+  return PostMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0) != FALSE;
+}
+
+bool Program::EndSession(HWND window) const {
+  DWORD_PTR agreed = 0;
+  if (!SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                           kMessageTimeoutMs, &agreed) ||
+      !agreed)
+    return false;
+  // The program may end inside the call: the answer does not matter.
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG,
+                      kMessageTimeoutMs, &ignored);
+  return true;
+}
+
 bool Program::Running() const {
   return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
 }

@@ -55,6 +55,11 @@ class Program {
   // moves to a monitor of another DPI: the new DPI and a suggested window rectangle, put
   // into the program's memory for the call. False if the message could not be delivered.
   bool SendDpiChanged(HWND window, UINT dpi, const Rect& suggested) const;
+  // Posts WM_DPICHANGED with no rectangle at all (lParam 0), as a stray program may.
+  bool PostDpiChanged(HWND window, UINT dpi) const;
+  // Tells the window the session ends, as a log-off does: WM_QUERYENDSESSION, then
+  // WM_ENDSESSION if the window agreed. False if it refused or could not be told.
+  bool EndSession(HWND window) const;
 
   bool Running() const;
   // Waits for the process to end; true with its exit code if it did.

@@ -8,13 +8,7 @@ namespace {
 TEST(HiddenWindow, ADpiChangeLeavesTheHiddenBlackScreenHiddenUnderTheApology) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  HWND form4 = show.WalkToQuestion(0);
-  ASSERT_NE(form4, nullptr);
-  driver::ClickWindow(driver::Child(form4, driver::kCommand2));
-  HWND warning = show.ExpectBox(kWarningBox, form4);
-  ASSERT_NE(warning, nullptr);
-  ASSERT_TRUE(show.program().DismissBox(warning));
-  HWND apology = show.ExpectBox(kClosingBoxes[0], nullptr);
+  HWND apology = show.ReachApology();
   ASSERT_NE(apology, nullptr);
   HWND form5 = nullptr;
   for (HWND screen : show.program().Screens())

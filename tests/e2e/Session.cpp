@@ -212,6 +212,21 @@ HWND Session::ReachQuestionOf(int day) {
   }
 }
 
+HWND Session::ReachWarning(HWND* form4) {
+  HWND question = WalkToQuestion(0);
+  if (form4) *form4 = question;
+  if (!question) return nullptr;
+  driver::ClickWindow(driver::Child(question, driver::kCommand2));
+  return ExpectBox(kWarningBox, question);
+}
+
+HWND Session::ReachApology() {
+  HWND warning = ReachWarning();
+  if (!warning) return nullptr;
+  EXPECT_TRUE(program_->DismissBox(warning)) << "the warning did not close";
+  return ExpectBox(kClosingBoxes[0], nullptr);
+}
+
 void Session::CloseVisibleScreen() {
   HWND screen = program_->WaitForLoneScreen();
   ASSERT_NE(screen, nullptr);

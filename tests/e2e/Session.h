@@ -71,6 +71,11 @@ class Session {
   HWND ReachScreen(Form form);
   // From Form1 of Monday, answers yes until Form4 of `day` is up; returns Form4.
   HWND ReachQuestionOf(int day);
+  // From Form1 of Monday, answers no: returns the warning once it is up over Form4, and
+  // Form4 in `form4` if given (nullptr after a failure on the way).
+  HWND ReachWarning(HWND* form4 = nullptr);
+  // From Form1 of Monday to the apology, the first closing box; returns it.
+  HWND ReachApology();
   // Ends the program through a close request on the visible screen.
   void CloseVisibleScreen();
 

@@ -208,8 +208,21 @@ void ScriptedToolkit::click(const std::string& name, int control) {
   deliver([&button] { button.onClick(); });
 }
 
-void ScriptedToolkit::closeRequest(const std::string& name) {
-  if (Window* w = built(name)) deliver([w] { w->events->onCloseRequest(); });
+void ScriptedToolkit::closeRequest(const std::string& name, toolkit::CloseRequest request) {
+  Window* w = built(name);
+  if (!w) return;
+  const toolkit::CloseTarget target{w->layout.border == toolkit::Border::FixedSingle, w->visible,
+                                    openBoxes_ > 0};
+  switch (toolkit::OutcomeOf(request, target)) {
+    case toolkit::CloseOutcome::Refused:
+      break;
+    case toolkit::CloseOutcome::ToScreen:
+      deliver([w] { w->events->onCloseRequest(); });
+      break;
+    case toolkit::CloseOutcome::EndsProgram:
+      deliver([w] { w->events->onSessionEnd(); });
+      break;
+  }
 }
 
 void ScriptedToolkit::windowFailure(const std::string& name, toolkit::Operation operation) {
@@ -259,6 +272,11 @@ int ScriptedToolkit::messageBox(std::u16string_view text, std::u16string_view ti
            .title = std::u16string(title),
            .style = static_cast<unsigned>(style)};
   calls_.push_back(box);
+  struct Open {
+    int& count;
+    explicit Open(int& boxes) : count(++boxes) {}
+    ~Open() { --count; }
+  } open(openBoxes_);
   if (whileBoxOpen) whileBoxOpen(box);
   return 1;
 }

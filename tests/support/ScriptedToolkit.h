@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/CloseRequest.h"
 
 namespace testing_support {
 
@@ -61,7 +62,9 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   void tick(const std::string& window);
   void tickAll();  // one tick of every window whose timer runs, in load order
   void click(const std::string& window, int control);
-  void closeRequest(const std::string& window);
+  // A close request, which reaches the screen as the platforms' rules let it.
+  void closeRequest(const std::string& window,
+                    toolkit::CloseRequest request = toolkit::CloseRequest::Window);
   // A failure the window met on its own, such as laying itself out at a new DPI.
   void windowFailure(const std::string& window, toolkit::Operation operation);
   void moveByUser(const std::string& window, int x, int y);
@@ -112,6 +115,7 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   std::vector<Failure> failures_;
   bool ended_ = false;
   int depth_ = 0;
+  int openBoxes_ = 0;
   std::optional<toolkit::Operation> fatal_;
 };
 

@@ -208,12 +208,17 @@ TEST_F(ShowTest, AFailureAWindowMeetsOnItsOwnIsFatal) {
 
 class CloseRequest : public ShowTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(CloseRequest, OnAShowScreenEndsTheProgram) {
+// On the question screen: closing it ends the program; the screens it hid refuse.
+TEST_P(CloseRequest, OnTheScreenInFrontEndsTheProgramAndOnAHiddenOneNothing) {
   startShow();
   walkToQuestion();
   tk.closeRequest(GetParam());
-  EXPECT_TRUE(tk.ended());
-  EXPECT_EQ(tk.calls().back().op, "end");
+  const bool inFront = std::string(GetParam()) == "Form4";
+  EXPECT_EQ(tk.ended(), inFront);
+  EXPECT_EQ(tk.calls().back().op == "end", inFront);
+  if (!inFront) {
+    EXPECT_EQ(tk.visibleWindows(), std::vector<std::string>{"Form4"});
+  }
   EXPECT_FALSE(tk.fatalOperation().has_value());
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 using toolkit::Key;
 using toolkit::KeyAction;
+using toolkit::KeyOwner;
+using toolkit::KeyTarget;
 
 TEST(KeysTest, ScreenKeysMoveTheFocusOrPressAndLettersAndEscDoNothing) {
   struct Case {
@@ -140,15 +142,36 @@ TEST(KeysTest, AHeldKeyAnswersOneBoxAndTheNextBoxOpenUnderItStays) {
     int answered = 0;
     for (int n = 0; n <= 60; ++n) {
       const bool repeated = n > 0;
-      if (!toolkit::BoxTakesKey(repeated)) continue;
+      if (!toolkit::KeyGoesOn(KeyTarget::Box, KeyOwner::Program, repeated)) continue;
       if (toolkit::KeyAnswersBox(key, repeated)) ++answered;
     }
     EXPECT_EQ(answered, 1) << "key " << static_cast<int>(key);
   }
 }
 
+TEST(KeysTest, ARepeatReachesNoBoxAndASystemKeysRepeatNoScreen) {
+  const struct {
+    KeyTarget target;
+    KeyOwner owner;
+    bool repeated, goesOn;
+  } cases[] = {
+      {KeyTarget::Box, KeyOwner::Program, false, true},
+      {KeyTarget::Box, KeyOwner::Program, true, false},
+      {KeyTarget::Box, KeyOwner::System, false, true},  // Alt+F4 answers a box once
+      {KeyTarget::Box, KeyOwner::System, true, false},
+      {KeyTarget::Screen, KeyOwner::Program, false, true},
+      {KeyTarget::Screen, KeyOwner::Program, true, true},  // the screen's rules decide
+      {KeyTarget::Screen, KeyOwner::System, false, true},  // Alt+F4 closes once
+      {KeyTarget::Screen, KeyOwner::System, true, false},
+      {KeyTarget::Nothing, KeyOwner::System, true, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(toolkit::KeyGoesOn(c.target, c.owner, c.repeated), c.goesOn)
+        << "target " << static_cast<int>(c.target) << " owner " << static_cast<int>(c.owner)
+        << " repeated " << c.repeated;
+}
+
 TEST(KeysTest, AnOpenBoxTakesEveryKeyElseTheScreenInFront) {
-  using toolkit::KeyTarget;
   EXPECT_EQ(toolkit::KeyTargetOf(true, true), KeyTarget::Box);
   EXPECT_EQ(toolkit::KeyTargetOf(true, false), KeyTarget::Box);
   EXPECT_EQ(toolkit::KeyTargetOf(false, true), KeyTarget::Screen);

@@ -23,6 +23,8 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.remote.webdriver import WebDriver as RemoteWebDriver
 from selenium.webdriver.webkitgtk.service import Service as WebKitService
 
+from pace import ClickPace
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "harness"))
 # What the suite shares with the web bench: the page's selectors and state, the server.
@@ -51,6 +53,7 @@ class SeleniumEngine:
 
     def __init__(self, driver):
         self.driver = driver
+        self.pace = ClickPace()
 
     def open(self, url):
         self.driver.get(url)
@@ -62,7 +65,19 @@ class SeleniumEngine:
     execute_script = run  # as a Selenium driver names it, for the helpers of moves.py
 
     def click(self, selector, index=0):
-        self.driver.find_elements(By.CSS_SELECTOR, selector)[index].click()
+        self.pace.click(self, selector, index,
+                        self.driver.find_elements(By.CSS_SELECTOR, selector)[index].click)
+
+    def click_twice(self, selector, index, between, across):
+        """A person's double click on an element, `between` seconds from the first release
+        to the second press, at `across` of its width from its left edge."""
+        element = self.driver.find_elements(By.CSS_SELECTOR, selector)[index]
+        width = self.run("return document.querySelectorAll(arguments[0])[arguments[1]]"
+                         ".getBoundingClientRect().width", selector, index)
+        offset = round((across - 0.5) * (width - 2))
+        actions = ActionChains(self.driver).move_to_element_with_offset(element, offset, 0) \
+            .click().pause(between).click()
+        self.pace.click(self, selector, index, actions.perform)
 
     def press(self, *keys):
         chain = ActionChains(self.driver)
@@ -168,6 +183,7 @@ class Firefox:
             ["node", "bridge.js", str(width), str(height)], cwd=FIREFOX_DRIVER,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
             env=dict(os.environ, PUPPETEER_SKIP_DOWNLOAD="1", HOME=self.profile))
+        self.pace = ClickPace()
         self.answer()
 
     def answer(self):
@@ -191,7 +207,11 @@ class Firefox:
         return self.call("run", body, list(args))
 
     def click(self, selector, index=0):
-        self.call("click", selector, index)
+        self.pace.click(self, selector, index, lambda: self.call("click", selector, index))
+
+    def click_twice(self, selector, index, between, across):
+        self.pace.click(self, selector, index,
+                        lambda: self.call("clickTwice", selector, index, between, across))
 
     def press(self, *keys):
         self.call("press", list(keys))

@@ -1,5 +1,5 @@
 """The show in the other two engines, WebKit and Firefox, with the cases it plays in
-Chromium: the week, the no path, the keys, and a whole show that asks the network for
+Chromium: the week, the no path, the keys, a person's double click, and a whole show that asks the network for
 nothing while the browser refuses a request made on the page; and in each of the three
 engines from a file:// address, as a page passed on by hand plays: the opening, one day and
 the no path; and in Chromium from below the server's root."""
@@ -14,7 +14,8 @@ OPENING = "test_opening_boxes_come_in_order_before_any_screen"
 DAYS = "test_a_week_past_the_sunday_wrap_by_clicks"
 NO = "test_no_warns_goes_black_for_three_and_a_half_seconds_then_apologises_and_ends"
 KEYS = ("test_keys_answer_boxes_with_enter_space_and_esc_only",
-        "test_tab_moves_space_and_enter_press_y_n_and_esc_do_nothing")
+        "test_tab_moves_space_and_enter_press_y_n_and_esc_do_nothing",
+        "test_a_persons_double_click_on_each_forward_button_moves_one_screen_on")
 NETWORK = ("play_to_the_end", "test_asks_for_nothing_but_the_pages_own_files",
            "test_the_browser_refuses_a_request_made_on_the_page")
 

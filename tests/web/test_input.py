@@ -34,6 +34,22 @@ class InputTest(PageTest):
         # A press made after the screen was shown reaches it.
         self.click_through("Form3", then="Form4")
 
+    def test_a_persons_double_click_on_each_forward_button_moves_one_screen_on(self):
+        """Real pointer clicks, the second 150 ms or 400 ms after the first: it lands on the
+        next screen, over its button (Form3's right end is over Form4's no), and presses
+        nothing there."""
+        self.answer_opening()
+        for between in (0.15, 0.4):
+            for screen, then, across in [("Form1", "Form2", 0.5), ("Form2", "Form3", 0.5),
+                                         ("Form3", "Form4", 0.97)]:
+                with self.subTest(screen=screen, between=between):
+                    self.page.click_twice(self.buttons(screen), 0, between, across)
+                    state = self.wait_for(lambda s: s["screens"] == [then], then)
+                    state = self.settle(0.6)
+                    self.assertEqual((state["screens"], state["box"]), ([then], None))
+            self.click_through("Form4", 0)
+            self.answer_opening()
+
     def test_keys_answer_boxes_with_enter_space_and_esc_only(self):
         for keys in [[ENTER], [SPACE], [ESC], [TAB, "y", "n", "Y", "N", ENTER], [SPACE]]:
             with self.subTest(keys=keys):

@@ -6,7 +6,9 @@ import moves
 class TouchTest(moves.PhoneTest):
     def tap(self, element):
         x, y = moves.centre(self.driver, element)
+        self.page.pace.wait(x, y)
         moves.touch(self.driver, [(x, y)])
+        self.page.pace.note(x, y)
 
     def test_a_finger_drags_form1_by_its_caption_along_its_path(self):
         self.answer_opening()

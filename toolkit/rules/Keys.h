@@ -51,15 +51,25 @@ constexpr bool KeyAnswersBox(Key key, bool repeated) {
   return !repeated && (key == Key::Enter || key == Key::Space || key == Key::Escape);
 }
 
-// A key's auto-repeat reaches an open box not at all: neither answering it nor moving on
-// to the next box that opens under the same held key.
-constexpr bool BoxTakesKey(bool repeated) { return !repeated; }
-
 // Which of the program's windows takes a key: an open box, else the screen in front.
 enum class KeyTarget { Box, Screen, Nothing };
 
 constexpr KeyTarget KeyTargetOf(bool boxOpen, bool screenInFront) {
   return boxOpen ? KeyTarget::Box : screenInFront ? KeyTarget::Screen : KeyTarget::Nothing;
+}
+
+// Whose a key is: the program's own, or the system's, pressed with Alt held (Alt+F4
+// closes the window or box it reaches, Alt+Space opens its window menu).
+enum class KeyOwner { Program, System };
+
+// Whether a key-down (or the character it makes) goes on to the window that takes it,
+// before that window's own rules. A key held down acts once, whoever it belongs to: its
+// auto-repeat reaches an open box not at all, neither answering it nor the next box that
+// opens under the same held key, and a system key's repeat does nothing on a screen, so a
+// held Alt+F4 closes at most once. Only the program's own keys repeat on a screen, where
+// the focus keys move the focus while held and the rest press nothing (ScreenKeyAction).
+constexpr bool KeyGoesOn(KeyTarget target, KeyOwner owner, bool repeated) {
+  return !repeated || (target == KeyTarget::Screen && owner == KeyOwner::Program);
 }
 
 enum class ControlKind { Picture, Label, Button };

@@ -4,7 +4,7 @@ namespace toolkit {
 
 Pixels ScaleNearest(const Pixels& source, int width, int height) {
   Pixels scaled;
-  if (width <= 0 || height <= 0) return scaled;
+  if (!FitsPicture(width, height)) return scaled;
   scaled.width = width;
   scaled.height = height;
   scaled.data.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));

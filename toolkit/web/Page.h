@@ -55,6 +55,11 @@ constexpr Status Checked(int ok) { return ok ? Status::Ok() : Status::Failed(kPa
 
 inline std::uint64_t Now() { return static_cast<std::uint64_t>(emscripten_get_now()); }
 
+// The page's clock as the press rules count it: whole milliseconds that wrap around.
+inline std::uint32_t ClockMs(double ms) {
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
+}
+
 // What happened, told to the timers' pacer if it quickens the pace.
 inline void Note(TickPacer& pacer, Activity activity) {
   if (QuickensPace(activity)) pacer.noteActivity(Now());

@@ -31,18 +31,21 @@ enum PageKeyFlag : std::int32_t { kShiftFlag = 1, kRepeatedFlag = 2 };
 // One event as the page writes it into the program's memory: 32-bit integers and a double
 // at offsets the page is told.
 struct PageEvent {
-  std::int32_t window = 0;   // a click or close: the window's id
-  std::int32_t control = 0;  // a click: the button's id; an answer: the box's id
-  std::int32_t key = 0;      // a key: a toolkit::Key
-  std::int32_t flags = 0;    // a key: PageKeyFlag bits
-  double pressedAt = 0;      // a click: when its press was made, on the page's clock (ms)
+  std::int32_t window = 0;    // a click or close: the window's id
+  std::int32_t control = 0;   // a click: the button's id; an answer: the box's id
+  std::int32_t key = 0;       // a key: a toolkit::Key
+  std::int32_t flags = 0;     // a key: PageKeyFlag bits
+  std::int32_t pressedX = 0;  // a click, close or answer: where its press was made on the
+  std::int32_t pressedY = 0;  // page (CSS pixels from its top-left corner, rounded)
+  double pressedAt = 0;       // ... and when, on the page's clock (ms); NaN if it had none
 };
 
 // The page writes the integers through a 32-bit view and the double through a 64-bit one.
 static_assert(offsetof(PageEvent, window) % 4 == 0 && offsetof(PageEvent, control) % 4 == 0 &&
-              offsetof(PageEvent, key) % 4 == 0 && offsetof(PageEvent, flags) % 4 == 0);
+              offsetof(PageEvent, key) % 4 == 0 && offsetof(PageEvent, flags) % 4 == 0 &&
+              offsetof(PageEvent, pressedX) % 4 == 0 && offsetof(PageEvent, pressedY) % 4 == 0);
 static_assert(offsetof(PageEvent, pressedAt) % 8 == 0 && alignof(PageEvent) == 8);
-static_assert(sizeof(PageEvent) == 24, "four integers and a double, no padding");
+static_assert(sizeof(PageEvent) == 32, "six integers and a double, no padding");
 
 // A window's frame as it stands in the page, how far down from its top edge its caption bar
 // reaches (0 without one), and the page's size, in CSS pixels.
@@ -113,6 +116,8 @@ inline constexpr PageName kPageNames[] = {
     {"field", "control", offsetof(PageEvent, control)},
     {"field", "key", offsetof(PageEvent, key)},
     {"field", "flags", offsetof(PageEvent, flags)},
+    {"field", "pressedX", offsetof(PageEvent, pressedX)},
+    {"field", "pressedY", offsetof(PageEvent, pressedY)},
     {"field", "pressedAt", offsetof(PageEvent, pressedAt)},
     {"frame", "left", offsetof(PageFrame, left)},
     {"frame", "top", offsetof(PageFrame, top)},

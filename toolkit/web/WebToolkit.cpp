@@ -1,5 +1,6 @@
 #include "toolkit/web/WebToolkit.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,8 @@ Status WebToolkit::createWindow(const WindowLayout& layout, WindowEvents& events
                          layout.programIcon, layout.maximized, layout.blackBackground,
                          Css(layout.clientWidth), Css(layout.clientHeight)))
     return Status::Failed(kPageFailure);
-  auto window =
-      std::make_unique<WebWindow>(WebWindow::Context{pacer_, windows_}, id, layout, events);
+  auto window = std::make_unique<WebWindow>(WebWindow::Context{pacer_, presses_, windows_}, id,
+                                            layout, events);
   windows_.add(*window);
   out = std::move(window);
   return Status::Ok();
@@ -97,7 +98,8 @@ void WebToolkit::dispatch(PageEventKind kind, const PageEvent& event, int box, b
     WebWindow* screen = windows_.active();
     switch (KeyTargetOf(openBoxes_ > 0, screen != nullptr)) {
       case KeyTarget::Box:
-        answered = BoxTakesKey(repeated) && KeyAnswersBox(key, repeated);
+        answered =
+            KeyGoesOn(KeyTarget::Box, KeyOwner::Program, repeated) && KeyAnswersBox(key, repeated);
         break;
       case KeyTarget::Screen:
         screen->key(key, shift, repeated);
@@ -109,6 +111,21 @@ void WebToolkit::dispatch(PageEventKind kind, const PageEvent& event, int box, b
   }
   // Boxes or not, a window whose caption bar left the page comes back.
   if (kind == PageEventKind::Resize) return windows_.keepInReach();
+  // A click on a button, a close box or a box's OK: the second click of a double click
+  // whose first changed the screen presses none of them.
+  const bool pressed = !std::isnan(event.pressedAt);
+  if (pressed && !presses_.passes({ClockMs(event.pressedAt), event.pressedX, event.pressedY}))
+    return;
+  dispatchPress(kind, event, box, answered);
+  if (pressed) presses_.released();
+}
+
+void WebToolkit::dispatchPress(PageEventKind kind, const PageEvent& event, int box,
+                               bool& answered) {
+  if (kind == PageEventKind::Close) {
+    if (WebWindow* window = windows_.find(event.window)) window->closeRequested(openBoxes_ > 0);
+    return;
+  }
   if (openBoxes_ > 0) {
     // A box is modal: the screens take no input until it is answered. Only the innermost
     // box's loop runs, so an answer is for that box.
@@ -121,8 +138,6 @@ void WebToolkit::dispatch(PageEventKind kind, const PageEvent& event, int box, b
         window->click(event.control, event.pressedAt);
       break;
     case PageEventKind::Close:
-      if (WebWindow* window = windows_.find(event.window)) window->closeRequested();
-      break;
     case PageEventKind::Key:
     case PageEventKind::Answer:
     case PageEventKind::Resize:

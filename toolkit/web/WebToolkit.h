@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/DoubleClick.h"
 #include "toolkit/rules/Pacing.h"
 #include "toolkit/web/PageEvents.h"
 #include "toolkit/web/PageWindows.h"
@@ -36,9 +37,11 @@ class WebToolkit final : public Toolkit {
   // Waits for the next event or beat and handles it. True once box `box` is answered.
   bool pump(int box);
   void dispatch(PageEventKind kind, const PageEvent& event, int box, bool& answered);
+  void dispatchPress(PageEventKind kind, const PageEvent& event, int box, bool& answered);
   [[noreturn]] void stop(bool failed, std::u16string_view report);
 
   TickPacer pacer_;
+  SecondClickFilter presses_;
   std::uint64_t lastBeat_ = 0;
   PageWindows windows_;
   int nextBox_ = 0;

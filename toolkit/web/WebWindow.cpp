@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "toolkit/rules/CloseRequest.h"
 #include "toolkit/rules/Focus.h"
 #include "toolkit/rules/Geometry.h"
 #include "toolkit/rules/Intervals.h"
@@ -18,11 +19,6 @@
 namespace toolkit::web {
 
 namespace {
-
-// The page's clock as the press rule counts it: whole milliseconds that wrap around.
-std::uint32_t ClockMs(double ms) {
-  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
-}
 
 std::string_view FileOf(Artwork artwork) {
   switch (artwork) {
@@ -81,6 +77,7 @@ struct OnPage {
 WebWindow::WebWindow(const Context& context, int id, const WindowLayout& layout,
                      WindowEvents& events)
     : pacer_(context.pacer),
+      presses_(context.presses),
       windows_(context.windows),
       id_(id),
       events_(events),
@@ -169,6 +166,8 @@ void WebWindow::click(int control, double pressedAt) {
     CommandButton& button = buttons_[order_[position]];
     if (button.control != control) continue;
     focus_ = position;
+    // Its press changes the screen: a second click of it presses nothing on the next.
+    presses_.clicked();
     button.onClick();
     return;
   }
@@ -184,8 +183,9 @@ void WebWindow::key(Key key, bool shift, bool repeated) {
   }
 }
 
-void WebWindow::closeRequested() {
-  if (framed_ && visible_) events_.onCloseRequest();
+void WebWindow::closeRequested(bool boxOpen) {
+  if (OutcomeOf(CloseRequest::Window, {framed_, visible_, boxOpen}) == CloseOutcome::ToScreen)
+    events_.onCloseRequest();
 }
 
 // The page is the one monitor: where a window goes, as the placement and reach rules have

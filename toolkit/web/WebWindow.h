@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/DoubleClick.h"
 #include "toolkit/rules/Keys.h"
 #include "toolkit/rules/Pacing.h"
 #include "toolkit/rules/ShownText.h"
@@ -26,6 +27,7 @@ class WebWindow final : public Window {
   // them once it is made.
   struct Context {
     TickPacer& pacer;
+    SecondClickFilter& presses;
     PageWindows& windows;
   };
 
@@ -48,7 +50,8 @@ class WebWindow final : public Window {
   // page's clock (ms), or NaN if unknown.
   void click(int control, double pressedAt);
   void key(Key key, bool shift, bool repeated);
-  void closeRequested();
+  // A click on the window's close box, while a box is open or not.
+  void closeRequested(bool boxOpen);
   // The page's visible area changed: a shown window whose caption bar left it comes back
   // just far enough.
   void keepInReach();
@@ -69,6 +72,7 @@ class WebWindow final : public Window {
   void place(Placement placement, const PageFrame& frame);
 
   TickPacer& pacer_;
+  SecondClickFilter& presses_;
   PageWindows& windows_;
   const int id_;
   WindowEvents& events_;

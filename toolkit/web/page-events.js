@@ -26,8 +26,12 @@ mergeInto(LibraryManager.library, {
       }, true);
       document.addEventListener("pointerdown", event => {
         pageSound.heardFrom();
-        const button = event.target.closest("button[data-ctl]");
-        if (button) button.pressedAt = event.timeStamp;
+        // Where and when a button (a screen's, a close box, a box's OK) was pressed, for the
+        // click that follows.
+        const pressed = event.target.closest("button");
+        if (pressed && event.button == 0)
+          pressed.press = {pressedAt: event.timeStamp, pressedX: Math.round(event.clientX),
+                           pressedY: Math.round(event.clientY)};
         const caption = event.target.closest(".window > header");
         if (!caption || event.target.closest(".close") || event.button != 0) return;
         // Dragging a window by its caption bar, by the one pointer that started it, within
@@ -78,16 +82,17 @@ mergeInto(LibraryManager.library, {
         const frame = target.closest(".window");
         // Keys never click here (the page takes them first), so a click without a pointer
         // (detail 0) comes from assistive technology or voice control: it presses too, with
-        // no press time of its own.
-        const pressedAt = event.detail > 0 ? button && button.pressedAt : undefined;
-        if (button) {
-          delete button.pressedAt;
-          ui.push({kind: kind.Click, window: +button.dataset.win, control: +button.dataset.ctl,
-                   pressedAt: pressedAt ?? NaN});
-        } else if (dialog && target.closest(".close, .ok"))
-          ui.push({kind: kind.Answer, control: +dialog.dataset.box});
+        // no press of its own.
+        const clicked = target.closest("button");
+        const press = (event.detail > 0 && clicked && clicked.press) || {pressedAt: NaN};
+        if (clicked) delete clicked.press;
+        if (button)
+          ui.push(Object.assign({kind: kind.Click, window: +button.dataset.win,
+                                 control: +button.dataset.ctl}, press));
+        else if (dialog && target.closest(".close, .ok"))
+          ui.push(Object.assign({kind: kind.Answer, control: +dialog.dataset.box}, press));
         else if (frame && target.closest(".close"))
-          ui.push({kind: kind.Close, window: +frame.dataset.win});
+          ui.push(Object.assign({kind: kind.Close, window: +frame.dataset.win}, press));
       });
       // Ctrl+C on an open box copies the innermost one whole, as the program wrote it out;
       // its texts are not for selecting.
@@ -116,7 +121,7 @@ mergeInto(LibraryManager.library, {
         }
         if (!event) return ui.names.kind.None;
         const field = ui.names.field;
-        for (const name of ["window", "control", "key", "flags"])
+        for (const name of ["window", "control", "key", "flags", "pressedX", "pressedY"])
           HEAP32[(out + field[name]) >> 2] = event[name] | 0;
         HEAPF64[(out + field.pressedAt) >> 3] = event.pressedAt ?? NaN;
         return event.kind;

@@ -1,10 +1,12 @@
-// The keyboard and mouse messages of Windows as the rules name them, and the filter that
-// keeps a held key's repeats away from a message box, whose own loop reads them.
+// The keyboard and mouse messages of Windows as the rules name them, what the program's
+// input has been, and the filter that keeps from a message box, whose own loop reads
+// them, the keys and presses the rules keep from it.
 #pragma once
 
 #include <windows.h>
 
 #include "toolkit/rules/Activity.h"
+#include "toolkit/rules/DoubleClick.h"
 #include "toolkit/rules/Keys.h"
 
 namespace toolkit::win32 {
@@ -35,6 +37,38 @@ inline Key KeyOfVirtualKey(WPARAM virtualKey) {
 // Whether a WM_KEYDOWN or WM_CHAR is the key's auto-repeat: the key was already down.
 inline bool IsRepeat(LPARAM keyData) { return (keyData & (LPARAM{1} << 30)) != 0; }
 
+// The key-downs and characters the rules weigh, and whose each is: WM_SYSKEYDOWN and
+// WM_SYSCHAR come with Alt held (Alt+F4, Alt+Space) and are the system's.
+inline bool IsKeyDownOrCharacter(UINT message) {
+  return message == WM_KEYDOWN || message == WM_CHAR || message == WM_SYSKEYDOWN ||
+         message == WM_SYSCHAR;
+}
+inline KeyOwner KeyOwnerOf(UINT message) {
+  return message == WM_SYSKEYDOWN || message == WM_SYSCHAR ? KeyOwner::System : KeyOwner::Program;
+}
+
+// A press of the main mouse button on a window, its frame included (the second press of a
+// double click on one window comes as a double click message).
+inline bool IsPress(UINT message) {
+  return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_NCLBUTTONDOWN ||
+         message == WM_NCLBUTTONDBLCLK;
+}
+// A press as the rules take it: its time and the pointer on the desktop, as the message
+// has them.
+inline Press PressOf(const MSG& message) {
+  return {static_cast<std::uint32_t>(message.time), message.pt.x, message.pt.y};
+}
+// The double-click time and rectangle the user has set; read at each press, so a change
+// in the settings counts at once.
+DoubleClickSpan SystemDoubleClick();
+
+// What the program's input has been, shared by the toolkit and every screen window: the
+// presses the second-click rule weighs, and how many message boxes are open.
+struct InputState {
+  SecondClickFilter presses;
+  int openBoxes = 0;
+};
+
 // What a message read by the program's loop tells the timers' pace.
 inline Activity ActivityOf(UINT message) {
   switch (message) {
@@ -62,24 +96,21 @@ inline Activity ActivityOf(UINT message) {
   }
 }
 
-// A box's own loop hands each message it reads to the thread's message filters first; one
-// that returns nonzero keeps the message from the box.
-LRESULT CALLBACK FilterBoxKeys(int code, WPARAM wParam, LPARAM lParam);
-
-// For as long as it lives, the thread's message boxes see no key the rules keep from a
-// box: a held key answers one box, and the next box that opens under it stays.
-class BoxKeyFilter {
+// For as long as it lives, the thread's message boxes see no key or press the rules keep
+// from a box: a held key (Alt+F4 too) answers one box, and the next box that opens under
+// it stays; the second click of a double click whose first opened the box answers nothing.
+// It counts itself among the open boxes of `input`. Should Windows refuse the hook, the
+// box still opens and takes every key and press.
+class BoxInputFilter {
  public:
-  BoxKeyFilter()
-      : hook_(SetWindowsHookExW(WH_MSGFILTER, &FilterBoxKeys, nullptr, GetCurrentThreadId())) {}
-  ~BoxKeyFilter() {
-    if (hook_) UnhookWindowsHookEx(hook_);
-  }
-  BoxKeyFilter(const BoxKeyFilter&) = delete;
-  BoxKeyFilter& operator=(const BoxKeyFilter&) = delete;
+  explicit BoxInputFilter(InputState& input);
+  ~BoxInputFilter();
+  BoxInputFilter(const BoxInputFilter&) = delete;
+  BoxInputFilter& operator=(const BoxInputFilter&) = delete;
 
  private:
-  // Null when Windows refused the hook: the boxes then take every key, repeats included.
+  InputState& input_;
+  InputState* outer_;  // the state the hook served before, for a box opened inside a box
   HHOOK hook_;
 };
 

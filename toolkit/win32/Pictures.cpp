@@ -90,7 +90,8 @@ HRESULT PictureLibrary::decode(Artwork artwork, Pixels& out) {
     return result;
   UINT width = 0, height = 0;
   if (FAILED(result = converter->GetSize(&width, &height))) return result;
-  if (width == 0 || height == 0 || width > 4096 || height > 4096) return WINCODEC_ERR_BADIMAGE;
+  // (A side beyond INT_MAX turns negative, which fits no picture either.)
+  if (!FitsPicture(static_cast<int>(width), static_cast<int>(height))) return WINCODEC_ERR_BADIMAGE;
   out.width = static_cast<int>(width);
   out.height = static_cast<int>(height);
   out.data.assign(static_cast<std::size_t>(width) * height, 0);
@@ -111,6 +112,8 @@ Status PictureLibrary::prepare(Artwork artwork, UINT dpi, PreparedPicture& out) 
   const Pixels& natural = decoded_[slot];
   const Pixels pixels = ScaleNearest(natural, ScalePixels(natural.width, static_cast<int>(dpi)),
                                      ScalePixels(natural.height, static_cast<int>(dpi)));
+  // A DPI that would make a picture larger than any display shows is refused, not held.
+  if (pixels.data.empty()) return Status::Failed(ERROR_NOT_ENOUGH_MEMORY);
 
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -120,8 +123,12 @@ Status PictureLibrary::prepare(Artwork artwork, UINT dpi, PreparedPicture& out) 
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
+  // CreateDIBSection may fail without an error of its own: none then reads as no memory,
+  // never as whatever an earlier call left.
+  SetLastError(ERROR_SUCCESS);
   UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap || !bits) return LastErrorStatus();
+  if (!bitmap || !bits)
+    return Status::Failed(GetLastError() ? GetLastError() : ERROR_NOT_ENOUGH_MEMORY);
   CopyMemory(bits, pixels.data.data(), pixels.data.size() * sizeof pixels.data[0]);
   GdiFlush();
 

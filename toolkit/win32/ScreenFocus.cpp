@@ -15,10 +15,13 @@ bool ScreenWindow::pressedBeforeShown(DWORD messageTime) const {
 }
 
 bool ScreenWindow::takeKey(const MSG& message) {
+  if (!IsKeyDownOrCharacter(message.message)) return false;
+  const bool repeated = IsRepeat(message.lParam);
+  // A held system key's repeats go nowhere: no second close, no window menu again.
+  if (!KeyGoesOn(KeyTarget::Screen, KeyOwnerOf(message.message), repeated)) return true;
   // Only key-downs: a repeat kept from the dialog manager here is never translated into
   // the character that would follow it.
   if (message.message != WM_KEYDOWN) return false;
-  const bool repeated = IsRepeat(message.lParam);
   const KeyAction action =
       ScreenKeyAction(KeyOfVirtualKey(message.wParam), GetKeyState(VK_SHIFT) < 0, repeated);
   switch (action) {

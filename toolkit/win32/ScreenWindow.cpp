@@ -1,7 +1,9 @@
 #include "toolkit/win32/ScreenWindow.h"
 
+#include "toolkit/rules/DpiBounds.h"
 #include "toolkit/win32/Clock.h"
 #include "toolkit/win32/Dpi.h"
+#include "toolkit/win32/Input.h"
 #include "toolkit/win32/Text.h"
 
 namespace toolkit::win32 {
@@ -23,6 +25,7 @@ ScreenWindow::ScreenWindow(const Context& context, const WindowLayout& layout, W
     : instance_(context.instance),
       clock_(context.clock),
       assets_(context.assets),
+      input_(context.input),
       events_(events),
       layout_(layout),
       title_(layout.title) {}
@@ -90,8 +93,20 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
   }
   switch (message) {
     case WM_CLOSE:
-      // The screen decides; the window is never destroyed by a close request.
-      events_.onCloseRequest();
+      // The window is never destroyed by a close request: the screen decides, if the
+      // rules let the request reach it.
+      onCloseRequest(CloseRequest::Window);
+      return 0;
+    case WM_SYSCOMMAND:
+      // The window menu's close, and Alt+F4, are refused before they become a WM_CLOSE.
+      if ((wParam & 0xFFF0) == SC_CLOSE &&
+          OutcomeOf(CloseRequest::Window, closeTarget()) == CloseOutcome::Refused)
+        return 0;
+      break;
+    case WM_QUERYENDSESSION:
+      return TRUE;  // the show holds up no log-off or shutdown
+    case WM_ENDSESSION:
+      if (wParam) onCloseRequest(CloseRequest::SessionEnd);
       return 0;
     case WM_COMMAND:
       onCommand(wParam, lParam);
@@ -114,7 +129,9 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
       if (wParam == SPI_SETWORKAREA) onDisplayChange();
       break;
     case WM_DPICHANGED:
-      onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      // Any program may send or post it: a DPI no monitor has, or no rectangle, is none.
+      if (TakesDpiChange(LOWORD(wParam), HIWORD(wParam), lParam != 0))
+        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_DRAWITEM:
       if (onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
@@ -139,7 +156,10 @@ void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
         static_cast<std::size_t>(index) >= controls_.size())
       return;
     const Control& control = controls_[static_cast<std::size_t>(index)];
-    if (control.kind == ControlKind::Button && control.window == from) control.onClick();
+    if (control.kind != ControlKind::Button || control.window != from) return;
+    // The press being released, if any, made this click: it changes the screen.
+    input_.presses.clicked();
+    control.onClick();
     return;
   }
   // Enter reaches a window that is not a dialog as IDOK from the dialog manager: the
@@ -151,6 +171,24 @@ void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
       control.onClick();
       return;
     }
+  }
+}
+
+CloseTarget ScreenWindow::closeTarget() const {
+  return {layout_.border == Border::FixedSingle, IsWindowVisible(window_.get()) != FALSE,
+          input_.openBoxes > 0};
+}
+
+void ScreenWindow::onCloseRequest(CloseRequest request) {
+  switch (OutcomeOf(request, closeTarget())) {
+    case CloseOutcome::Refused:
+      break;
+    case CloseOutcome::ToScreen:
+      events_.onCloseRequest();
+      break;
+    case CloseOutcome::EndsProgram:
+      events_.onSessionEnd();
+      break;
   }
 }
 

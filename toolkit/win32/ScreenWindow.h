@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/CloseRequest.h"
 #include "toolkit/rules/Keys.h"
 #include "toolkit/rules/ShownText.h"
 #include "toolkit/win32/Handles.h"
@@ -25,15 +26,17 @@ namespace toolkit::win32 {
 
 class Assets;
 class Clock;
+struct InputState;
 
 class ScreenWindow final : public Window {
  public:
-  // What every screen window is handed: the program's instance, the shared clock and the
-  // per-DPI fonts, icons and pictures.
+  // What every screen window is handed: the program's instance, the shared clock, the
+  // per-DPI fonts, icons and pictures, and what the input has been.
   struct Context {
     HINSTANCE instance;
     Clock& clock;
     Assets& assets;
+    InputState& input;
   };
 
   ScreenWindow(const Context& context, const WindowLayout& layout, WindowEvents& events);
@@ -87,6 +90,9 @@ class ScreenWindow final : public Window {
   LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void onActivate(WPARAM wParam);
   void onCommand(WPARAM wParam, LPARAM lParam);
+  // The window and the boxes as a close request finds them.
+  CloseTarget closeTarget() const;
+  void onCloseRequest(CloseRequest request);
   void onDpiChanged(UINT dpi, const RECT& suggested);
   bool onDrawItem(const DRAWITEMSTRUCT& item);
   void onEraseBackground(HDC dc);
@@ -113,6 +119,7 @@ class ScreenWindow final : public Window {
   HINSTANCE instance_;
   Clock& clock_;
   Assets& assets_;
+  InputState& input_;
   WindowEvents& events_;
   WindowLayout layout_;
   ShownText title_;

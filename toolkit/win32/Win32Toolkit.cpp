@@ -42,8 +42,8 @@ void Win32Toolkit::start() {
 
 Status Win32Toolkit::createWindow(const WindowLayout& layout, WindowEvents& events,
                                   std::unique_ptr<Window>& out) {
-  auto window = std::make_unique<ScreenWindow>(ScreenWindow::Context{instance_, clock_, assets_},
-                                               layout, events);
+  auto window = std::make_unique<ScreenWindow>(
+      ScreenWindow::Context{instance_, clock_, assets_, input_}, layout, events);
   const Status status = window->create();
   if (status.ok) out = std::move(window);
   return status;
@@ -54,13 +54,12 @@ int Win32Toolkit::messageBox(std::u16string_view text, std::u16string_view title
   const std::u16string boxTitle(title);
   clock_.noteActivity(Activity::BoxOpened);
   // A visible screen owns the box and takes no input until it is dismissed; with none, the
-  // box has no owner and opens where the screen shown last was. Should the filter be
-  // refused, the box still opens: only a held key would answer it again.
+  // box has no owner and opens where the screen shown last was.
   int pressed = 0;
   {
     const HWND owner = ScreenWindow::VisibleScreen();
     const BoxPlacement placement(owner ? owner : ScreenWindow::LastShown());
-    const BoxKeyFilter filter;
+    const BoxInputFilter filter(input_);
     pressed = MessageBoxW(owner, Wide(boxText), Wide(boxTitle), static_cast<UINT>(style));
   }
   clock_.noteActivity(Activity::BoxClosed);
@@ -73,20 +72,28 @@ void Win32Toolkit::run() {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) return;
     clock_.noteActivity(ActivityOf(message.message));
-    const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (ScreenWindow* screen = ScreenWindow::FromHandle(root)) {
+    deliver(message);
+    // A click after this is no longer the press's own.
+    if (message.message == WM_LBUTTONUP) input_.presses.released();
+  }
+}
+
+void Win32Toolkit::deliver(MSG& message) {
+  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (ScreenWindow* screen = ScreenWindow::FromHandle(root)) {
+    if (IsPress(message.message)) {
       // Windows itself sends a press to the window under the pointer when it is made;
       // Wine decides only when it is read.
-      if ((message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK) &&
-          screen->pressedBeforeShown(message.time))
-        continue;
-      // The focus keys and a held key's repeats as the rules have them; then the dialog
-      // manager gives the screens Space and Enter on their buttons.
-      if (screen->takeKey(message) || IsDialogMessageW(root, &message)) continue;
+      if (screen->pressedBeforeShown(message.time)) return;
+      input_.presses.setSpan(SystemDoubleClick());
+      if (!input_.presses.passes(PressOf(message))) return;
     }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    // The focus keys and a held key's repeats as the rules have them; then the dialog
+    // manager gives the screens Space and Enter on their buttons.
+    if (screen->takeKey(message) || IsDialogMessageW(root, &message)) return;
   }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
 }
 
 // No tick any more, and every screen window goes.

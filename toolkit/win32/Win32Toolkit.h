@@ -10,6 +10,7 @@
 #include "toolkit/Toolkit.h"
 #include "toolkit/win32/Assets.h"
 #include "toolkit/win32/Clock.h"
+#include "toolkit/win32/Input.h"
 
 namespace toolkit::win32 {
 
@@ -31,11 +32,14 @@ class Win32Toolkit final : public Toolkit {
   [[noreturn]] void fatal(Operation operation, Status status) override;
 
  private:
+  // One message the program's loop read, to its window as the rules have it.
+  void deliver(MSG& message);
   void stopEverything();
 
   HINSTANCE instance_;
   Clock clock_;
   Assets assets_;
+  InputState input_;
 };
 
 }  // namespace toolkit::win32

@@ -23,6 +23,17 @@ const ops = {
     if (!found[index]) throw new Error(`no element ${index} for ${selector}`);
     await found[index].click();
   },
+  // A person's double click: `between` seconds from the first release to the second press,
+  // at `across` of the element's width from its left edge.
+  async clickTwice(selector, index, between, across) {
+    const found = await page.$$(selector);
+    if (!found[index]) throw new Error(`no element ${index} for ${selector}`);
+    const box = await found[index].boundingBox();
+    const x = box.x + 1 + across * (box.width - 2), y = box.y + box.height / 2;
+    await page.mouse.click(x, y);
+    await new Promise(resolve => setTimeout(resolve, between * 1000));
+    await page.mouse.click(x, y);
+  },
   // Keys as the DOM names them; a chord such as "Shift+Tab" or "Control+c" holds the keys
   // before its last one while that one is pressed.
   async press(keys) {

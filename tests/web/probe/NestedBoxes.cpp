@@ -9,6 +9,7 @@ namespace {
 
 struct Events final : toolkit::WindowEvents {
   void onCloseRequest() override {}
+  void onSessionEnd() override {}
   void onFailure(toolkit::Operation, toolkit::Status) override {}
 };
 
