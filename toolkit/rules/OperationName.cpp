@@ -1,32 +1,34 @@
 // The operations' names in the fatal report (toolkit/rules/FatalReport.h).
+#include <cstddef>
+#include <iterator>
+
 #include "toolkit/rules/FatalReport.h"
 
 namespace toolkit {
 
+namespace {
+
+// In the order of Operation.
+constexpr std::u16string_view kOperationNames[] = {
+    u"起動",                    // StartUp
+    u"ウィンドウの作成",        // BuildWindow
+    u"コントロールの作成",      // BuildControl
+    u"タイマーの開始",          // StartTimer
+    u"ウィンドウの表示",        // Show
+    u"ウィンドウの非表示",      // Hide
+    u"タイトルの設定",          // SetTitle
+    u"ラベルの設定",            // SetLabel
+    u"表示倍率に合わせた配置",  // Relayout
+    u"表示範囲に合わせた移動",  // KeepInReach
+};
+static_assert(std::size(kOperationNames) == static_cast<std::size_t>(Operation::KeepInReach) + 1,
+              "a name for every operation");
+
+}  // namespace
+
 std::u16string_view OperationName(Operation operation) {
-  switch (operation) {
-    case Operation::StartUp:
-      return u"起動";
-    case Operation::BuildWindow:
-      return u"ウィンドウの作成";
-    case Operation::BuildControl:
-      return u"コントロールの作成";
-    case Operation::StartTimer:
-      return u"タイマーの開始";
-    case Operation::Show:
-      return u"ウィンドウの表示";
-    case Operation::Hide:
-      return u"ウィンドウの非表示";
-    case Operation::SetTitle:
-      return u"タイトルの設定";
-    case Operation::SetLabel:
-      return u"ラベルの設定";
-    case Operation::Relayout:
-      return u"表示倍率に合わせた配置";
-    case Operation::KeepInReach:
-      return u"表示範囲に合わせた移動";
-  }
-  return u"不明な操作";
+  const auto index = static_cast<std::size_t>(operation);
+  return index < std::size(kOperationNames) ? kOperationNames[index] : u"不明な操作";
 }
 
 }  // namespace toolkit

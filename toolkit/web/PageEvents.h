@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "toolkit/rules/Activity.h"
@@ -88,19 +89,10 @@ constexpr Activity ActivityOf(PageEventKind kind) {
 
 // Each kind of box as the page names its icon (the box template's data-icon) and its sound.
 constexpr std::string_view BoxKindName(BoxKind kind) {
-  switch (kind) {
-    case BoxKind::Stop:
-      return "stop";
-    case BoxKind::Question:
-      return "question";
-    case BoxKind::Exclamation:
-      return "exclamation";
-    case BoxKind::Information:
-      return "information";
-    case BoxKind::Plain:
-      break;
-  }
-  return "none";
+  // In the order of BoxKind.
+  constexpr std::string_view kNames[] = {"none", "stop", "question", "exclamation", "information"};
+  const auto index = static_cast<std::size_t>(kind);
+  return index < std::size(kNames) ? kNames[index] : kNames[0];
 }
 
 // Every name the page's script reads. Keys are named as the page's keyboard events name

@@ -12,26 +12,18 @@
 namespace toolkit::win32 {
 
 inline Key KeyOfVirtualKey(WPARAM virtualKey) {
-  switch (virtualKey) {
-    case VK_TAB:
-      return Key::Tab;
-    case VK_RETURN:
-      return Key::Enter;
-    case VK_SPACE:
-      return Key::Space;
-    case VK_ESCAPE:
-      return Key::Escape;
-    case VK_LEFT:
-      return Key::Left;
-    case VK_RIGHT:
-      return Key::Right;
-    case VK_UP:
-      return Key::Up;
-    case VK_DOWN:
-      return Key::Down;
-    default:
-      return Key::Other;
-  }
+  struct Named {
+    WPARAM virtualKey;
+    Key key;
+  };
+  static constexpr Named kKeys[] = {
+      {VK_TAB, Key::Tab},       {VK_RETURN, Key::Enter}, {VK_SPACE, Key::Space},
+      {VK_ESCAPE, Key::Escape}, {VK_LEFT, Key::Left},    {VK_RIGHT, Key::Right},
+      {VK_UP, Key::Up},         {VK_DOWN, Key::Down},
+  };
+  for (const Named& named : kKeys)
+    if (named.virtualKey == virtualKey) return named.key;
+  return Key::Other;
 }
 
 // Whether a WM_KEYDOWN or WM_CHAR is the key's auto-repeat: the key was already down.
