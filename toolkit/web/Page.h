@@ -18,7 +18,8 @@
 extern "C" {
 void web_name(const char* group, int groupLength, const char* name, int nameLength, int value);
 void web_init();
-int web_wait(double timeoutMs, void* event);  // suspends the program; returns the kind
+int web_wait(double timeoutMs, void* event);  // suspends the program (no timeout if infinite);
+                                              // returns the kind
 void web_forever();                           // suspends the program for good
 int web_create_window(int id, const char* name, int nameLength, const char16_t* title,
                       int titleLength, int framed, int icon, int covering, int black, int width,

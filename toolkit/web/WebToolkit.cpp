@@ -1,5 +1,7 @@
 #include "toolkit/web/WebToolkit.h"
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,14 +89,19 @@ void WebToolkit::stop(bool failed, std::u16string_view report) {
 
 bool WebToolkit::pump(int box) {
   const std::uint64_t now = Now();
-  const std::uint64_t due = lastBeat_ + pacer_.pace(now);
-  if (now >= due) {
-    lastBeat_ = now;
-    pacer_.beat(now);
-    return false;
+  // At rest nothing is due: the page waits for its next event, for as long as it takes.
+  double timeoutMs = std::numeric_limits<double>::infinity();
+  if (const std::optional<std::uint64_t> pace = pacer_.pace(now)) {
+    const std::uint64_t due = lastBeat_ + *pace;
+    if (now >= due) {
+      lastBeat_ = now;
+      pacer_.beat(now);
+      return false;
+    }
+    timeoutMs = static_cast<double>(due - now);
   }
   PageEvent event;
-  const auto kind = static_cast<PageEventKind>(web_wait(static_cast<double>(due - now), &event));
+  const auto kind = static_cast<PageEventKind>(web_wait(timeoutMs, &event));
   bool answered = false;
   if (kind != PageEventKind::None) {
     Note(pacer_, ActivityOf(kind));
