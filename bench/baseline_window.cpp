@@ -12,7 +12,6 @@
 
 namespace {
 
-
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_DESTROY:
@@ -44,8 +43,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (!window) return 1;
 #ifdef BASELINE_BUTTON
   // The greeting screen's button, at 96 dpi.
-  if (!CreateWindowExW(0, L"Button", L"\u3058\u3083\u3042\u306d", WS_CHILD | WS_VISIBLE | WS_TABSTOP,
-                       56, 56, 89, 25, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(driver::kCommand1)), instance,
+  if (!CreateWindowExW(0, L"Button", L"\u3058\u3083\u3042\u306d",
+                       WS_CHILD | WS_VISIBLE | WS_TABSTOP, 56, 56, 89, 25, window,
+                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(driver::kCommand1)), instance,
                        nullptr))
     return 1;
 #endif

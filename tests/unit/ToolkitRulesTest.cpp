@@ -24,7 +24,7 @@ using toolkit::TickPacer;
 // A pacer with a 1 ms title timer and a 3500 ms closing timer, both added at time 0,
 // recording which ticks at which beat.
 struct PacedShow {
-  TickPacer pacer{0};
+  TickPacer pacer;
   std::vector<std::string> ticks;
 
   PacedShow() {
@@ -43,20 +43,20 @@ TEST(TickPacer, BeatsOnceAfterActivityThenRestsAndTheSlowTimerStillFallsDueOnTim
   const std::optional<std::uint64_t> rest;
   const struct {
     std::uint64_t now;
-    std::uint64_t activityAt;  // 0: none since the start
-    bool beat;                 // beat at `now` before asking
+    bool activity;  // a click, key, box or screen change at `now`
+    bool beat;      // beat at `now` before asking
     std::optional<std::uint64_t> pace;
   } rows[] = {
-      {0, 0, false, 10},        // the title owes its first tick
-      {10, 0, true, 3490},      // it has ticked: only the closing timer is left to meet
-      {3300, 0, false, 200},    // nothing in between
-      {3495, 0, false, 10},     // never below the quickest pace
-      {3500, 0, true, 3500},    // the closing timer on time, then the next one
-      {5000, 4000, false, 10},  // a click at 4000: the title owes a tick again
-      {5010, 0, true, 1990},    // and has it
+      {0, false, false, 10},      // the title owes its first tick
+      {10, false, true, 3490},    // it has ticked: only the closing timer is left to meet
+      {3300, false, false, 200},  // nothing in between
+      {3495, false, false, 10},   // never below the quickest pace
+      {3500, false, true, 3500},  // the closing timer on time, then the next one
+      {5000, true, false, 10},    // a click: the title owes a tick again
+      {5010, false, true, 1990},  // and has it
   };
   for (const auto& row : rows) {
-    if (row.activityAt) show.pacer.noteActivity(row.activityAt);
+    if (row.activity) show.pacer.noteActivity();
     if (row.beat) show.beat(row.now);
     EXPECT_EQ(show.pacer.pace(row.now), row.pace) << "at " << row.now;
   }
@@ -68,7 +68,7 @@ TEST(TickPacer, BeatsOnceAfterActivityThenRestsAndTheSlowTimerStillFallsDueOnTim
 // or not: the pacer knows nothing of which one is shown.
 TEST(TickPacer, RestsWithNoBeatUntilAClickWhoseNextBeatBringsEveryTitleToTheNewDay) {
   struct {
-    TickPacer pacer{0};
+    TickPacer pacer;
     int day = 0;
     std::vector<int> titles = std::vector<int>(4, -1);
   } show;
@@ -80,7 +80,7 @@ TEST(TickPacer, RestsWithNoBeatUntilAClickWhoseNextBeatBringsEveryTitleToTheNewD
   for (const std::uint64_t now : {10u, 11u, 1000u, 3600000u})
     EXPECT_EQ(show.pacer.pace(now), rest) << "at " << now;
   // A click at rest: the day moves on in its handler, after the click was noted.
-  show.pacer.noteActivity(3600000);
+  show.pacer.noteActivity();
   show.day = 1;
   const std::optional<std::uint64_t> wake = show.pacer.pace(3600000);
   ASSERT_EQ(wake, std::optional<std::uint64_t>{10});
@@ -109,7 +109,7 @@ TEST(TickPacer, EachDueTimerTicksOnceABeatAndALateTimerDoesNotCatchUp) {
 }
 
 TEST(TickPacer, ABeatInsideAHandlersBoxDoesNotTickTheSameTimerAgain) {
-  TickPacer pacer{0};
+  TickPacer pacer;
   int outer = 0, inner = 0;
   pacer.add(3500, 0, [&] {
     ++outer;
@@ -126,7 +126,7 @@ TEST(TickPacer, ABeatInsideAHandlersBoxDoesNotTickTheSameTimerAgain) {
 TEST(TickPacer, ATimerAddedByAHandlerTicksOneIntervalLaterAndNothingTicksAfterStop) {
   // A handler holds at most two pointers: the handlers share the test's state through one.
   struct {
-    TickPacer pacer{0};
+    TickPacer pacer;
     std::uint64_t now = 0;
     std::vector<std::uint64_t> ticks;  // when the added timer ticked
     bool added = false;

@@ -10,7 +10,7 @@ void TickPacer::add(std::uint64_t intervalMs, std::uint64_t now, Handler onTick)
       std::make_unique<Timer>(Timer{intervalMs, now + intervalMs, std::move(onTick), true}));
 }
 
-void TickPacer::noteActivity(std::uint64_t /*now*/) {
+void TickPacer::noteActivity() {
   for (const auto& timer : timers_) timer->owed = timer->refreshes();
 }
 

@@ -21,13 +21,11 @@ class TickPacer {
  public:
   static constexpr std::uint64_t kBusyPaceMs = 10;  // what Windows makes of any shorter interval
 
-  explicit TickPacer(std::uint64_t /*now*/) {}
-
   // A timer whose first tick falls due one interval from now. One of at most the quick
   // pace refreshes: it owes a tick from the start.
   void add(std::uint64_t intervalMs, std::uint64_t now, Handler onTick);
   // A click, key, message box or screen change: every refresh owes a tick.
-  void noteActivity(std::uint64_t now);
+  void noteActivity();
   // One beat of the platform timer: every timer whose time has come ticks once. Each
   // timer's next tick is set before its handler runs, since a handler may open a message
   // box whose loop beats again.

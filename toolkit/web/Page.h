@@ -54,7 +54,7 @@ inline std::uint64_t Now() { return static_cast<std::uint64_t>(emscripten_get_no
 
 // What happened, told to the timers' pacer if it quickens the pace.
 inline void Note(TickPacer& pacer, Activity activity) {
-  if (QuickensPace(activity)) pacer.noteActivity(Now());
+  if (QuickensPace(activity)) pacer.noteActivity();
 }
 
 inline int Length(std::u16string_view text) { return static_cast<int>(text.size()); }

@@ -30,7 +30,7 @@ std::string_view AlertOf(BoxStyle style) {
 
 }  // namespace
 
-WebToolkit::WebToolkit() : pacer_(Now()) {
+WebToolkit::WebToolkit() {
   for (const PageName& name : kPageNames)
     web_name(name.group.data(), Length(name.group), name.name.data(), Length(name.name),
              name.value);
