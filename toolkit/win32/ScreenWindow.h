@@ -96,7 +96,7 @@ class ScreenWindow final : public Window {
   Status sizeFrame(UINT dpi);
   Status relayout(UINT dpi);
   Status layoutControl(Control& control, HFONT font, UINT dpi);
-  Status preparePictures();
+  Status prepareArtwork();
   Status setLabelText(std::size_t index, std::u16string_view text);
   Status coverMonitor(HWND reference, UINT flags);
   Status place(Placement placement);
@@ -113,6 +113,7 @@ class ScreenWindow final : public Window {
   std::vector<std::unique_ptr<LabelControl>> labels_;
   std::vector<HWND> buttons_;  // in tab order: the only controls that take the focus
   UINT dpi_ = 96;              // what the window is laid out for
+  UINT iconDpi_ = 0;           // what its icon was made for; 0 until its first showing
   HWND focus_ = nullptr;       // the child that had the focus when the window was last active
   bool shownBefore_ = false;
   DWORD shownAt_ = 0;    // GetTickCount of the latest show
