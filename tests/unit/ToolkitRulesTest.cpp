@@ -43,21 +43,24 @@ TEST(TickPacer, BeatsOnceAfterActivityThenRestsAndTheSlowTimerStillFallsDueOnTim
   const std::optional<std::uint64_t> rest;
   const struct {
     std::uint64_t now;
-    bool activity;  // a click, key, box or screen change at `now`
-    bool beat;      // beat at `now` before asking
+    bool activity;                   // a click, key, box or screen change at `now`
+    bool beat;                       // a beat at `now` before asking
+    std::vector<std::string> ticks;  // what that beat ticks
     std::optional<std::uint64_t> pace;
   } rows[] = {
-      {0, false, false, 10},      // the title owes its first tick
-      {10, false, true, 3490},    // it has ticked: only the closing timer is left to meet
-      {3300, false, false, 200},  // nothing in between
-      {3495, false, false, 10},   // never below the quickest pace
-      {3500, false, true, 3500},  // the closing timer on time, then the next one
-      {5000, true, false, 10},    // a click: the title owes a tick again
-      {5010, false, true, 1990},  // and has it
+      {0, false, false, {}, 10},                        // the title owes its first tick
+      {10, false, true, {"title"}, 3490},               // it has: only the closing timer is left
+      {3300, false, false, {}, 200},                    // no beat in between
+      {3495, false, false, {}, 10},                     // never below the quickest pace
+      {3500, false, true, {"title", "closing"}, 3500},  // the closing timer on time
+      {5000, true, false, {}, 10},                      // a click: the title owes a tick again
+      {5010, false, true, {"title"}, 1990},             // and has it
   };
   for (const auto& row : rows) {
     if (row.activity) show.pacer.noteActivity();
-    if (row.beat) show.beat(row.now);
+    if (row.beat) {
+      EXPECT_EQ(show.beat(row.now), row.ticks) << "at " << row.now;
+    }
     EXPECT_EQ(show.pacer.pace(row.now), row.pace) << "at " << row.now;
   }
   show.pacer.stop();
