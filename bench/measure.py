@@ -206,6 +206,11 @@ class ProbeRun:
             raise RuntimeError("probe did not finish")
 
 
+# How much more than its usual second the wineserver spends in a second in which it writes
+# the registry out (about 40 ms): the least that marks such a second.
+SAVE_MS = 10.0
+
+
 class Bench:
     def __init__(self, options):
         self.options = options
@@ -256,13 +261,23 @@ class Bench:
             raise RuntimeError(f"cannot find the process of {exe}")
         pids = {"program": pid, **self.side_pids()}
         time.sleep(settle)
-        start = {name: cpu_ns(p) for name, p in pids.items()}
+        # CPU in slices of a second: the wineserver writes the registry out every 30 s,
+        # some 40 ms at once whatever runs, and a slice in which it does is left out of
+        # the steady figure (scaled to the whole window from the other slices).
+        samples = [{name: cpu_ns(p) for name, p in pids.items()}]
         woken = wakeups(pid)
         began = time.monotonic()
-        time.sleep(window)
-        end = {name: cpu_ns(p) for name, p in pids.items()}
+        for second in range(int(window)):
+            time.sleep(max(0.0, began + second + 1 - time.monotonic()))
+            samples.append({name: cpu_ns(p) for name, p in pids.items()})
+        start, end = samples[0], samples[-1]
         woken_end = wakeups(pid)
         elapsed = time.monotonic() - began
+        slices = [{name: (b[name] - a[name]) / 1e6 for name in pids}
+                  for a, b in zip(samples, samples[1:])]
+        usual = statistics.median(s["wineserver"] for s in slices)
+        kept = [s for s in slices if s["wineserver"] <= usual + SAVE_MS]
+        steady = sum(sum(s.values()) for s in kept) * len(slices) / len(kept)
         peak = memory_kib(pid, "VmHWM")
         mappings = resident_by_mapping(pid)
         run.wait_for("done", hold + 30)
@@ -270,7 +285,8 @@ class Bench:
         parts = {name: (end[name] - start[name]) / 1e6 for name in pids}
         # Under Wine the program's main thread is the process's first thread.
         woke = {tid: woken_end[tid] - woken.get(tid, 0) for tid in woken_end}
-        return {"parts_ms": parts, "total_ms": sum(parts.values()), "seconds": elapsed,
+        return {"parts_ms": parts, "total_ms": steady, "raw_ms": sum(parts.values()),
+                "saves": len(slices) - len(kept), "seconds": elapsed,
                 "peak_kib": peak, "mappings": mappings, "main_wakeups": woke.get(pid, 0),
                 "all_wakeups": sum(woke.values())}
 
@@ -399,7 +415,10 @@ NOTES = [
     "one run; a cell gives the median with the least and the greatest round in brackets. "
     "CPU counts the program, the wineserver, the X server and the Wine desktop process "
     "together, as /proc/PID/task/*/schedstat accounts it; memory is the program's resident "
-    "set (VmHWM). The pointer rests on the bare desktop unless said otherwise.",
+    "set (VmHWM). The pointer rests on the bare desktop unless said otherwise. Idle CPU is "
+    "counted in slices of a second: a second in which the wineserver writes the registry "
+    "out (every 30 s, some 40 ms whatever runs; more than 10 ms above its usual second) is "
+    "left out and the others scaled to the whole window; the raw totals are in the details.",
     "¹ Baseline column: the first days played; program column: the last days played.",
     "² The least-squares slope of the program's resident memory over every day played, at "
     "each arrival on the greeting screen, with its standard error; the spread is the "
@@ -473,7 +492,8 @@ def measure_idle(bench, options, report):
         ordered = sorted(rounds[name], key=lambda r: r["total_ms"])
         results[name] = result = ordered[len(ordered) // 2]
         parts = ", ".join(f"{k} {fmt(v, 2)}" for k, v in result["parts_ms"].items())
-        every = ", ".join(fmt(r["total_ms"]) for r in rounds[name])
+        every = ", ".join(f"{fmt(r['total_ms'])} (raw {fmt(r['raw_ms'])}, {r['saves']} s left out)"
+                          for r in rounds[name])
         woke = ", ".join(f"{r['main_wakeups']}/{r['all_wakeups']}" for r in rounds[name])
         report.details.append(f"CPU ms in {fmt(result['seconds'], 2)} s, {name}, median round: "
                               f"{parts} (all rounds: {every}); wake-ups main thread/all "

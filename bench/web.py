@@ -78,8 +78,11 @@ TIMER_COUNT = """
 })();
 """
 
-# How long after its last click a page is left before its idle CPU is counted.
-IDLE_SETTLE_SECONDS = 6
+# How long after its last click a page is left before its idle CPU is counted: past the
+# browser's own work after a navigation and a sound (the previous page's renderer going,
+# its collection of the page's garbage, its tab's speaker), which comes in bursts of up to
+# 130 ms from 2 to 10 s after, on a blank page as on the show.
+IDLE_SETTLE_SECONDS = 12
 
 # As many sounds as the opening plays once the first box is answered by a click.
 SOUNDS = 4
@@ -170,7 +173,7 @@ def timers_asked(driver):
 
 def click_forward(driver, screen, then):
     driver.execute_script(
-        f"document.querySelector('.window[data-name=\"{screen}\"] button').click()")
+        f"document.querySelector('.window[data-name=\"{screen}\"] button[data-ctl]').click()")
     page.wait_until(lambda: driver.execute_script(
         "return [...document.querySelectorAll('.window')].filter(w => w.style.display != 'none')"
         ".map(w => w.dataset.name).join()") == then, 10, then)
@@ -288,7 +291,7 @@ def table(first_box_ms, idle, timers, size, options):
               "the scheduler's time of the browser process and its renderers "
               "(/proc/PID/task/*/schedstat), with the pointer parked in a corner away from "
               f"the windows, counted from {IDLE_SETTLE_SECONDS} s after the last click (past "
-              "the browser's speaker on the tab of a page that has sounded). A cell gives the "
+              "the browser's own work after a navigation and a sound). A cell gives the "
               "median with the least and the greatest round in brackets.",
               f"² A page whose only script plays one tone on each click, after {SOUNDS} "
               "clicks, through one Web Audio context that sleeps between tones, as the "
