@@ -495,7 +495,7 @@ def measure_idle(bench, options, report):
         every = ", ".join(f"{fmt(r['total_ms'])} (raw {fmt(r['raw_ms'])}, {r['saves']} s left out)"
                           for r in rounds[name])
         woke = ", ".join(f"{r['main_wakeups']}/{r['all_wakeups']}" for r in rounds[name])
-        report.details.append(f"CPU ms in {fmt(result['seconds'], 2)} s, {name}, median round: "
+        report.details.append(f"CPU ms in {fmt(result['seconds'], 2)} s, {name}, median round, raw: "
                               f"{parts} (all rounds: {every}); wake-ups main thread/all "
                               f"threads, all rounds: {woke}")
     totals = {name: [r["total_ms"] for r in rounds[name]] for name in rounds}

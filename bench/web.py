@@ -188,9 +188,12 @@ def rest(driver, options):
     park_pointer(driver)
     time.sleep(IDLE_SETTLE_SECONDS)
     processes = browser_processes(driver.service.process.pid)
-    before, asked = sum(cpu_ms(pid) for pid in processes), timers_asked(driver)
+    before, asked = {pid: cpu_ms(pid) for pid in processes}, timers_asked(driver)
     time.sleep(options.idle_seconds)
-    return (sum(cpu_ms(pid) for pid in processes) - before, timers_asked(driver) - asked)
+    after = {pid: cpu_ms(pid) for pid in processes}
+    # A renderer that went meanwhile (an earlier page's) reads as nothing: left out.
+    spent = sum(after[pid] - before[pid] for pid in processes if after[pid] >= before[pid])
+    return spent, timers_asked(driver) - asked
 
 
 def measure(options):
