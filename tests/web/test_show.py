@@ -22,6 +22,21 @@ RESTS = (1, 4, 6)
 REST_SECONDS = 1.5
 
 
+def expect_every_title_after_a_pause(test, day, label):
+    """Left alone on Form1, the show rests; every screen, hidden ones included, has the
+    day's title, and Form4 its label. A function of its own, as the other engines' cases
+    borrow the week's test alone."""
+    test.wait_for(lambda s: s["captions"] == [texts.STANDARD_TITLES[day]], "Form1 title")
+    time.sleep(REST_SECONDS)
+    shown = test.page.run("""return Object.fromEntries([...document.querySelectorAll('.window')]
+        .map(w => [w.dataset.name, [w.querySelector('.title').textContent,
+                                    (w.querySelector('.label') || {}).textContent]]));""")
+    expected = {"Form1": texts.STANDARD_TITLES[day], "Form2": texts.STANDARD_TITLES[day],
+                "Form3": texts.STANDARD_TITLES[day], "Form4": texts.QUESTION_TITLES[day]}
+    test.assertEqual({name: shown[name][0] for name in expected}, expected)
+    test.assertEqual(shown["Form4"][1], label)
+
+
 class ShowTest(PageTest):
     days = len(WEEK)  # how many days of the week test plays
 
@@ -41,7 +56,7 @@ class ShowTest(PageTest):
         for number, (day, label) in enumerate(WEEK[:self.days]):
             with self.subTest(day=day, label=label):
                 if number in RESTS:
-                    self.expect_every_title_after_a_pause(day, label)
+                    expect_every_title_after_a_pause(self, day, label)
                 for screen, then in [("Form1", "Form2"), ("Form2", "Form3"), ("Form3", "Form4")]:
                     state = self.wait_for(
                         lambda s: s["captions"] == [texts.STANDARD_TITLES[day]], f"{screen} title")
@@ -54,19 +69,6 @@ class ShowTest(PageTest):
                 self.assertEqual(self.text('.window[data-name="Form4"] .label'), label)
                 self.click_through("Form4", 0)
                 self.answer_opening()
-
-    def expect_every_title_after_a_pause(self, day, label):
-        """Left alone on Form1, the show rests; every screen, hidden ones included, has the
-        day's title, and Form4 its label."""
-        self.wait_for(lambda s: s["captions"] == [texts.STANDARD_TITLES[day]], "Form1 title")
-        time.sleep(REST_SECONDS)
-        shown = self.page.run("""return Object.fromEntries([...document.querySelectorAll('.window')]
-            .map(w => [w.dataset.name, [w.querySelector('.title').textContent,
-                                        (w.querySelector('.label') || {}).textContent]]));""")
-        expected = {"Form1": texts.STANDARD_TITLES[day], "Form2": texts.STANDARD_TITLES[day],
-                    "Form3": texts.STANDARD_TITLES[day], "Form4": texts.QUESTION_TITLES[day]}
-        self.assertEqual({name: shown[name][0] for name in expected}, expected)
-        self.assertEqual(shown["Form4"][1], label)
 
     def test_no_warns_goes_black_for_three_and_a_half_seconds_then_apologises_and_ends(self):
         self.answer_opening()
