@@ -1,18 +1,19 @@
 // The least Win32 program that shows one plain window and idles: the yardstick for what
 // a shown screen costs in CPU and memory when nothing happens.
 //
-// Built with BASELINE_TICK, the window also runs one 1 ms timer whose handler does
-// nothing: the floor of any screen that must do something on every tick.
+// Built with BASELINE_BUTTON, the window holds one push button of the visual style, where
+// the show's screens have theirs, with the id of a screen's first button: the floor of a
+// screen with the pointer resting on a button (a hot button asks Wine to track the pointer).
 #include <windows.h>
+
+#ifdef BASELINE_BUTTON
+#include "WindowQuery.h"  // the child id of a screen's first button
+#endif
 
 namespace {
 
-constexpr UINT_PTR kTimerId = 7;
-
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_TIMER:
-      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -40,8 +41,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                 CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                                 frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
-#ifdef BASELINE_TICK
-  if (!SetTimer(window, kTimerId, 1, nullptr)) return 1;
+#ifdef BASELINE_BUTTON
+  // The greeting screen's button, at 96 dpi.
+  if (!CreateWindowExW(0, L"Button", L"\u3058\u3083\u3042\u306d",
+                       WS_CHILD | WS_VISIBLE | WS_TABSTOP, 56, 56, 89, 25, window,
+                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(driver::kCommand1)), instance,
+                       nullptr))
+    return 1;
 #endif
   ShowWindow(window, SW_SHOWNORMAL);
 

@@ -113,6 +113,21 @@ def cpu_ns(pid):
     return total
 
 
+def wakeups(pid):
+    """How often each live thread of pid has gone to sleep and been woken since it started,
+    by thread id: the scheduler's voluntary context switches."""
+    counts = {}
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return counts
+    for tid in tasks:
+        for line in read(f"/proc/{pid}/task/{tid}/status").splitlines():
+            if line.startswith("voluntary_ctxt_switches:"):
+                counts[int(tid)] = int(line.split()[1])
+    return counts
+
+
 def resident_by_mapping(pid):
     """Resident KiB of each mapped file (anonymous memory under its own name)."""
     result = {}
@@ -191,6 +206,11 @@ class ProbeRun:
             raise RuntimeError("probe did not finish")
 
 
+# How much more than its usual second the wineserver spends in a second in which it writes
+# the registry out (about 40 ms): the least that marks such a second.
+SAVE_MS = 10.0
+
+
 class Bench:
     def __init__(self, options):
         self.options = options
@@ -200,7 +220,7 @@ class Bench:
         self.probe = os.path.join(options.bench_dir, "bench_probe.exe")
         self.box = os.path.join(options.bench_dir, "baseline_box.exe")
         self.window = os.path.join(options.bench_dir, "baseline_window.exe")
-        self.window_tick = os.path.join(options.bench_dir, "baseline_window_tick.exe")
+        self.window_button = os.path.join(options.bench_dir, "baseline_window_button.exe")
         self.program = options.program
         self.xserver = options.xvfb_pid
         self.wineserver = None
@@ -241,18 +261,34 @@ class Bench:
             raise RuntimeError(f"cannot find the process of {exe}")
         pids = {"program": pid, **self.side_pids()}
         time.sleep(settle)
-        start = {name: cpu_ns(p) for name, p in pids.items()}
+        # CPU in slices of a second: the wineserver writes the registry out every 30 s,
+        # some 40 ms at once whatever runs, and a slice in which it does is left out of
+        # the steady figure (scaled to the whole window from the other slices).
+        samples = [{name: cpu_ns(p) for name, p in pids.items()}]
+        woken = wakeups(pid)
         began = time.monotonic()
-        time.sleep(window)
-        end = {name: cpu_ns(p) for name, p in pids.items()}
+        for second in range(int(window)):
+            time.sleep(max(0.0, began + second + 1 - time.monotonic()))
+            samples.append({name: cpu_ns(p) for name, p in pids.items()})
+        start, end = samples[0], samples[-1]
+        woken_end = wakeups(pid)
         elapsed = time.monotonic() - began
+        slices = [{name: (b[name] - a[name]) / 1e6 for name in pids}
+                  for a, b in zip(samples, samples[1:])]
+        usual = statistics.median(s["wineserver"] for s in slices)
+        kept = [s for s in slices if s["wineserver"] <= usual + SAVE_MS]
+        steady = sum(sum(s.values()) for s in kept) * len(slices) / len(kept)
         peak = memory_kib(pid, "VmHWM")
         mappings = resident_by_mapping(pid)
         run.wait_for("done", hold + 30)
         run.finish()
         parts = {name: (end[name] - start[name]) / 1e6 for name in pids}
-        return {"parts_ms": parts, "total_ms": sum(parts.values()), "seconds": elapsed,
-                "peak_kib": peak, "mappings": mappings}
+        # Under Wine the program's main thread is the process's first thread.
+        woke = {tid: woken_end[tid] - woken.get(tid, 0) for tid in woken_end}
+        return {"parts_ms": parts, "total_ms": steady, "raw_ms": sum(parts.values()),
+                "saves": len(slices) - len(kept), "seconds": elapsed,
+                "peak_kib": peak, "mappings": mappings, "main_wakeups": woke.get(pid, 0),
+                "all_wakeups": sum(woke.values())}
 
     # Show days played back to back: CPU and memory at each arrival on the greeting screen.
     def days(self, count):
@@ -372,20 +408,25 @@ class Report:
 
 NOTES = [
     "Baselines: the least Win32 programs of bench/ built with the program's flags and "
-    "manifest (visual styles, DPI awareness), one "
-    "MessageBoxW for start-up, one plain idle window for CPU, memory and size. CPU counts the "
-    "program, the wineserver, the X server and the Wine desktop process together, as "
-    "/proc/PID/task/*/schedstat accounts it; memory is the program's resident set (VmHWM). "
-    "The pointer rests on the bare desktop unless said otherwise.",
-    "¹ The same window with one 1 ms timer that does nothing: the least any ticking screen "
-    "costs under Wine (for reference).",
-    "² The pointer left on a button, as after a click: the button is hot and waits to hear "
-    "when the pointer leaves.",
-    "³ Baseline column: the first days played; program column: the last days played.",
-    "⁴ The least-squares slope of the program's resident memory over every day played, at "
+    "manifest (visual styles, DPI awareness): one MessageBoxW for start-up; one plain idle "
+    "window for CPU, memory, size and wake-ups; the same window with one push button, the "
+    "pointer resting on it, for the screen with the pointer resting on its button (a hot "
+    "button makes Wine track the pointer). Program and baseline rounds are interleaved in "
+    "one run; a cell gives the median with the least and the greatest round in brackets. "
+    "CPU counts the program, the wineserver, the X server and the Wine desktop process "
+    "together, as /proc/PID/task/*/schedstat accounts it; memory is the program's resident "
+    "set (VmHWM). The pointer rests on the bare desktop unless said otherwise. Idle CPU is "
+    "counted in slices of a second: a second in which the wineserver writes the registry "
+    "out (every 30 s, some 40 ms whatever runs; more than 10 ms above its usual second) is "
+    "left out and the others scaled to the whole window; the raw totals are in the details.",
+    "¹ Baseline column: the first days played; program column: the last days played.",
+    "² The least-squares slope of the program's resident memory over every day played, at "
     "each arrival on the greeting screen, with its standard error; the spread is the "
     "samples' standard deviation around that line (the resident set goes up and down by "
     "about a hundred KiB from day to day; a leak shows as the slope).",
+    "³ How often the program's main thread went to sleep and was woken while the screen "
+    "rested, from the scheduler's count (voluntary_ctxt_switches in /proc/PID/task/TID/"
+    "status); a timer beat wakes it. Form2 and Form3 are measured in one round.",
 ]
 
 
@@ -393,12 +434,20 @@ def measure_size(bench, options, report):
     size_program = os.path.getsize(options.program)
     size_baseline = os.path.getsize(bench.window)
     report.row("Size of ponyara.exe (KiB)", fmt(size_baseline / 1024),
-               fmt(size_program / 1024), fmt(size_program / size_baseline, 2), "< 256 KiB",
-               met(size_program < 256 * 1024))
+               fmt(size_program / 1024), fmt(size_program / size_baseline, 2), "≤ 133 KiB",
+               met(size_program <= 133 * 1024))
     dlls_program = imports(options.program)
     foreign = [d for d in dlls_program if not windows_own(d)]
     report.row("DLL imports", " ".join(imports(bench.window)), " ".join(dlls_program), "–",
                "Windows' own only", met(not foreign) + (f" ({' '.join(foreign)})" if foreign else ""))
+
+
+def spread(values, digits=1):
+    """The median with the least and the greatest value: "12.3 (11.0–14.1)"."""
+    if not values:
+        return "–"
+    return (f"{fmt(statistics.median(values), digits)} "
+            f"({fmt(min(values), digits)}–{fmt(max(values), digits)})")
 
 
 def measure_startup(bench, options, report):
@@ -406,63 +455,70 @@ def measure_startup(bench, options, report):
     base = statistics.median(times["baseline"]) if times["baseline"] else None
     prog = statistics.median(times["program"]) if times["program"] else None
     r = ratio(prog, base)
-    report.row(f"Start-up to first box (ms, median of {len(times['program'])})", fmt(base),
-               fmt(prog), fmt(r, 2),
-               "≤ 1.2×", met(r is not None and r <= 1.2))
+    report.row(f"Start-up to first box (ms, median (least–most) of {len(times['program'])}, "
+               "runs interleaved)", spread(times["baseline"]), spread(times["program"]),
+               fmt(r, 2), "≤ 1.05×", met(r is not None and r <= 1.05))
     report.details.append("Start-up runs (ms), baseline: " + ", ".join(fmt(t) for t in times["baseline"]))
     report.details.append("Start-up runs (ms), program: " + ", ".join(fmt(t) for t in times["program"]))
 
 
+# The resting cases, in the order of one round: each yardstick just before what it measures.
+IDLE_CASES = [
+    ("idle window", "window", "window"),
+    ("Form1", "program", "form1"),
+    ("Form4", "program", "form4"),
+    ("window with one button, pointer resting on it", "window_button", "windowhover"),
+    ("Form4, pointer resting on its yes button", "program", "form4hover"),
+]
+# Measured once each, for their wake-ups: the other screens a show rests on.
+ONCE_CASES = [("Form2", "program", "form2"), ("Form3", "program", "form3")]
+
+
 def measure_idle(bench, options, report):
     seconds = options.idle_seconds
-    cases = [("idle window", bench.window, "window"),
-             ("idle window with one 1 ms timer", bench.window_tick, "window"),
-             ("Form1 shown", options.program, "form1"),
-             ("Form4 shown", options.program, "form4"),
-             ("Form4 shown, pointer resting on its yes button", options.program, "form4hover")]
-    # Rounds interleaved, each case's median round kept: the wineserver's own wake-ups
-    # (every 16 ms, whatever runs) make single rounds noisy.
-    rounds = {name: [] for name, _, _ in cases}
+    exes = {"window": bench.window, "window_button": bench.window_button,
+            "program": options.program}
+    # Rounds interleaved, program and yardstick in each: the wineserver's own wake-ups
+    # (every 16 ms, whatever runs) and the other work of the machine make single rounds
+    # noisy; the median round and the spread of all are kept.
+    rounds = {name: [] for name, _, _ in IDLE_CASES + ONCE_CASES}
     for _ in range(options.idle_rounds):
-        for name, exe, state in cases:
-            rounds[name].append(bench.idle(exe, state))
+        for name, exe, state in IDLE_CASES:
+            rounds[name].append(bench.idle(exes[exe], state))
+    for name, exe, state in ONCE_CASES:
+        rounds[name].append(bench.idle(exes[exe], state))
     results = {}
-    for name, _, _ in cases:
+    for name in rounds:
         ordered = sorted(rounds[name], key=lambda r: r["total_ms"])
         results[name] = result = ordered[len(ordered) // 2]
         parts = ", ".join(f"{k} {fmt(v, 2)}" for k, v in result["parts_ms"].items())
-        every = ", ".join(fmt(r["total_ms"]) for r in rounds[name])
-        report.details.append(f"CPU ms in {fmt(result['seconds'], 2)} s, {name}, median round: "
-                              f"{parts} (all rounds: {every})")
-    base = results["idle window"]
-    pct = lambda r: 100.0 * r["total_ms"] / (r["seconds"] * 1000.0)
-    # Targets: a screen costs at most 1.5 times the plain window and under 1 % of a core;
-    # with the pointer resting on a button, as after every click, at most 0.5 % of a core.
-    for name, label, target in (("idle window with one 1 ms timer", "window + 1 ms timer ¹", None),
-                                ("Form1 shown", "Form1", "screen"),
-                                ("Form4 shown", "Form4", "screen"),
-                                ("Form4 shown, pointer resting on its yes button",
-                                 "Form4, pointer on a button ²", "pointer")):
-        result = results[name]
-        r = ratio(result["total_ms"], base["total_ms"])
-        title = f"Idle CPU in {seconds} s, {label} (ms, median of {options.idle_rounds})"
-        if target == "screen":
-            report.row(title, fmt(base["total_ms"]), fmt(result["total_ms"]), fmt(r, 2), "≤ 1.5×",
-                       met(r is not None and r <= 1.5))
-            report.row(f"Idle CPU, {label} (% of a core)", fmt(pct(base), 2), fmt(pct(result), 2),
-                       "–", "< 1 %", met(pct(result) < 1.0))
-        elif target == "pointer":
-            budget = 0.005 * result["seconds"] * 1000.0
-            report.row(title, fmt(base["total_ms"]), fmt(result["total_ms"]), fmt(r, 2),
-                       f"≤ {fmt(budget)} ms", met(result["total_ms"] <= budget))
-            report.row(f"Idle CPU, {label} (% of a core)", fmt(pct(base), 2), fmt(pct(result), 2),
-                       "–", "≤ 0.5 %", met(pct(result) <= 0.5))
-        else:
-            report.row(title, fmt(base["total_ms"]), fmt(result["total_ms"]), fmt(r, 2), "–", "–")
-            report.row(f"Idle CPU, {label} (% of a core)", fmt(pct(base), 2), fmt(pct(result), 2),
-                       "–", "–", "–")
+        every = ", ".join(f"{fmt(r['total_ms'])} (raw {fmt(r['raw_ms'])}, {r['saves']} s left out)"
+                          for r in rounds[name])
+        woke = ", ".join(f"{r['main_wakeups']}/{r['all_wakeups']}" for r in rounds[name])
+        report.details.append(f"CPU ms in {fmt(result['seconds'], 2)} s, {name}, median round, raw: "
+                              f"{parts} (all rounds: {every}); wake-ups main thread/all "
+                              f"threads, all rounds: {woke}")
+    totals = {name: [r["total_ms"] for r in rounds[name]] for name in rounds}
+    main_woke = {name: [r["main_wakeups"] for r in rounds[name]] for name in rounds}
+    label = f"(ms, median (least–most) of {options.idle_rounds}, rounds interleaved)"
+    for name, yardstick in (("Form1", "idle window"), ("Form4", "idle window"),
+                            ("Form4, pointer resting on its yes button",
+                             "window with one button, pointer resting on it")):
+        r = ratio(statistics.median(totals[name]), statistics.median(totals[yardstick]))
+        report.row(f"Idle CPU in {seconds} s, {name}, against the {yardstick} {label}",
+                   spread(totals[yardstick]), spread(totals[name]), fmt(r, 2), "≤ 1.1×",
+                   met(r is not None and r <= 1.1))
+    # The program's thread at rest wakes no more often than the plain window's: no beat of
+    # any timer while nothing happens.
+    floor = statistics.median(main_woke["idle window"])
+    for name in ("Form1", "Form2", "Form3", "Form4"):
+        woke = statistics.median(main_woke[name])
+        report.row(f"Wake-ups of the main thread in {seconds} s at rest, {name} ³",
+                   spread(main_woke["idle window"], 0), spread(main_woke[name], 0),
+                   fmt(ratio(woke, floor), 2), "≤ the idle window's", met(woke <= floor))
     # Where the program's resident memory goes beyond the idle window's.
-    mine, theirs = results["Form1 shown"]["mappings"], base["mappings"]
+    base = results["idle window"]
+    mine, theirs = results["Form1"]["mappings"], base["mappings"]
     extra = sorted(((mine.get(k, 0) - theirs.get(k, 0), k) for k in set(mine) | set(theirs)),
                    reverse=True)
     report.details.append(
@@ -489,21 +545,21 @@ def measure_days(bench, options, report, idle_base):
     span = f"days {early[0]}–{early[1]} / {late[0]}–{late[1]}"
     cpu_early, cpu_late = per_day(samples, *early, prog_cpu), per_day(samples, *late, prog_cpu)
     r = ratio(cpu_late, cpu_early)
-    report.row(f"CPU per show day, program (ms, {span}) ³", fmt(cpu_early), fmt(cpu_late), fmt(r, 2),
+    report.row(f"CPU per show day, program (ms, {span}) ¹", fmt(cpu_early), fmt(cpu_late), fmt(r, 2),
                "no growth (≤ 1.2×)", met(r is not None and r <= 1.2))
     all_early, all_late = per_day(samples, *early, all_cpu), per_day(samples, *late, all_cpu)
     r = ratio(all_late, all_early)
-    report.row(f"CPU per show day, all four processes (ms, {span}) ³",
+    report.row(f"CPU per show day, all four processes (ms, {span}) ¹",
                fmt(all_early), fmt(all_late), fmt(r, 2), "no growth (≤ 1.2×)",
                met(r is not None and r <= 1.2))
     growth = memory_growth(samples)
     if growth is not None:
         slope, error, spread, first, final = growth
-        report.row(f"Resident memory added per show day (KiB, days {first}–{final}) ⁴", "–",
+        report.row(f"Resident memory added per show day (KiB, days {first}–{final}) ²", "–",
                    f"{fmt(slope, 2)} ± {fmt(error, 2)} (spread ± {fmt(spread)} KiB)", "–",
                    "no growth (≤ 4 KiB a day)", met(slope <= 4))
     else:
-        report.row("Resident memory added per show day ⁴", "–", "–", "–",
+        report.row("Resident memory added per show day ²", "–", "–", "–",
                    "no growth (≤ 4 KiB a day)", "**not met**: too few days played")
     report.details.append(f"Show days: {options.days} played by button presses, exit code after the no "
                           f"path: {samples.get('exit')}")
@@ -527,7 +583,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--idle-seconds", type=int, default=10)
-    parser.add_argument("--idle-rounds", type=int, default=3)
+    parser.add_argument("--idle-rounds", type=int, default=5)
     parser.add_argument("--days", type=int, default=600)
     parser.add_argument("--command", default="bench/run")
     options = parser.parse_args()

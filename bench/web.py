@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The web page's figures: page load to the first box, from the server and from a file://
 address, idle CPU of the browser and its renderer with the pointer parked (against a blank
-page with one idle interval timer), and the gzipped size of the page, one file with
-everything inside. Prints a table and appends it to --append.
+page with no script and one that has sounded), the timers the page asks for while each
+screen rests, and the gzipped size of the page, one file with everything inside. Prints a table and appends it to --append.
 
     bench/web.py [--runs N] [--idle-seconds N] [--idle-rounds N] [--append FILE] [--no-build]
 
@@ -27,15 +27,20 @@ from selenium.webdriver.common.by import By  # noqa: E402
 import webpage as page  # noqa: E402  (what the web suite knows of the page, shared)
 from webserver import PAGE_FILES, Server  # noqa: E402
 
-# The yardstick: a page that does nothing but wake at the show's idle pace.
+# The yardsticks: a page with no script at all, and one whose only script plays one short
+# tone on each click through one context that sleeps between tones, as the show's boxes
+# sound theirs.
 BLANK = """<!doctype html>
 <html lang="ja"><head><meta charset="utf-8"><title>blank</title>
 <link rel="icon" href="data:,"></head>
-<body><script>setInterval(() => {}, 250);
-// Opened as blank.html#sound, each click plays one short tone through one context that
-// sleeps between tones, as the show's boxes sound theirs.
+<body></body></html>
+"""
+SOUNDED = """<!doctype html>
+<html lang="ja"><head><meta charset="utf-8"><title>sounded</title>
+<link rel="icon" href="data:,"></head>
+<body><script>
 let audio = null;
-if (location.hash == "#sound") document.addEventListener("click", () => {
+document.addEventListener("click", () => {
   audio = audio || new AudioContext();
   audio.resume();
   const tone = audio.createOscillator(), gain = audio.createGain(), at = audio.currentTime + 0.01;
@@ -52,8 +57,33 @@ if (location.hash == "#sound") document.addEventListener("click", () => {
 </script></body></html>
 """
 
-# How long after its last click a page is left before its idle CPU is counted.
-IDLE_SETTLE_SECONDS = 6
+# Counts every timer a page asks for (each setTimeout and requestAnimationFrame, each
+# setInterval and each time an interval fires) in window.timersAsked, before any script
+# of the page runs.
+TIMER_COUNT = """
+(() => {
+  let asked = 0;
+  Object.defineProperty(window, "timersAsked", {get: () => asked});
+  const count = name => {
+    const original = window[name];
+    window[name] = function(...args) { asked++; return original.apply(this, args); };
+  };
+  count("setTimeout");
+  count("requestAnimationFrame");
+  const interval = window.setInterval;
+  window.setInterval = function(callback, ...rest) {
+    asked++;
+    const fire = typeof callback == "function" ? function(...a) { asked++; return callback.apply(this, a); } : callback;
+    return interval.call(this, fire, ...rest);
+  };
+})();
+"""
+
+# How long after its last click a page is left before its idle CPU is counted: past the
+# browser's own work after a navigation and a sound (the previous page's renderer going,
+# its collection of the page's garbage, its tab's speaker), which comes in bursts of up to
+# 130 ms from 2 to 10 s after, on a blank page as on the show.
+IDLE_SETTLE_SECONDS = 12
 
 # As many sounds as the opening plays once the first box is answered by a click.
 SOUNDS = 4
@@ -136,17 +166,47 @@ def open_show(driver, url, timeout=10):
     page.wait_until(lambda: driver.execute_script(page.ANY_SCREEN_SHOWN), timeout, "Form1")
 
 
+def timers_asked(driver):
+    return driver.execute_script("return window.timersAsked")
+
+
+def click_forward(driver, screen, then):
+    driver.execute_script(
+        f"document.querySelector('.window[data-name=\"{screen}\"] button[data-ctl]').click()")
+    page.wait_until(lambda: driver.execute_script(
+        "return [...document.querySelectorAll('.window')].filter(w => w.style.display != 'none')"
+        ".map(w => w.dataset.name).join()") == then, 10, then)
+
+
+def rest(driver, options):
+    """Leaves the page alone, pointer parked, past the browser's answer to a sound (its
+    tab shows a speaker while the page is audible and for about 2 s after, then fades it
+    out, and drawing that costs the browser's main thread some 200 ms once, whatever the
+    page does); then counts the CPU of the browser and its renderers and the timers the
+    page asks for over the idle window. Every page is given the same wait."""
+    park_pointer(driver)
+    time.sleep(IDLE_SETTLE_SECONDS)
+    processes = browser_processes(driver.service.process.pid)
+    before, asked = {pid: cpu_ms(pid) for pid in processes}, timers_asked(driver)
+    time.sleep(options.idle_seconds)
+    after = {pid: cpu_ms(pid) for pid in processes}
+    # A renderer that went meanwhile (an earlier page's) reads as nothing: left out.
+    spent = sum(after[pid] - before[pid] for pid in processes if after[pid] >= before[pid])
+    return spent, timers_asked(driver) - asked
+
+
 def measure(options):
     site = tempfile.mkdtemp(prefix="ponyara-bench-web-")
     for name in PAGE_FILES:
         shutil.copy(os.path.join(page.SITE, name), site)
-    with open(os.path.join(site, "blank.html"), "w") as blank:
-        blank.write(BLANK)
-    server = Server(site, files=PAGE_FILES + ("blank.html",))
+    for name, text in (("blank.html", BLANK), ("sounded.html", SOUNDED)):
+        with open(os.path.join(site, name), "w") as out:
+            out.write(text)
+    server = Server(site, files=PAGE_FILES + ("blank.html", "sounded.html"))
     driver = page.browser()
     try:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                               {"source": FIRST_BOX_PROBE})
+        for script in (FIRST_BOX_PROBE, TIMER_COUNT):
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
         first_box = {}
         for where, url in (("server", server.url), ("file", f"file://{site}/index.html")):
             first_box[where] = []
@@ -156,14 +216,15 @@ def measure(options):
                     lambda: driver.execute_script("return window.firstBoxAt"), 10,
                     "the first box"))
 
-        processes = browser_processes(driver.service.process.pid)
-        idle = {"blank": [], "sounded": [], "show": []}
-        for _ in range(options.idle_rounds):
+        # Rounds interleaved: each yardstick, then the show.
+        idle = {"blank": [], "sounded": [], "Form1": []}
+        timers = {name: [] for name in ("blank", "sounded", "Form1", "Form2", "Form3", "Form4")}
+        for round_number in range(options.idle_rounds):
             for name in idle:
                 if name == "blank":
                     driver.get(server.url + "blank.html")
                 elif name == "sounded":
-                    driver.get(server.url + "blank.html#sound")
+                    driver.get(server.url + "sounded.html")
                     for _ in range(SOUNDS):
                         for kind in ("mousePressed", "mouseReleased"):
                             driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
@@ -172,17 +233,14 @@ def measure(options):
                         time.sleep(0.3)
                 else:
                     open_show(driver, server.url)
-                park_pointer(driver)
-                # Past the quick pace that follows the last click, and past the browser's
-                # own answer to a sound: its tab shows a speaker while the page is audible
-                # and for about 2 s after, then fades it out, and drawing that costs the
-                # browser's main thread some 200 ms once, whatever the page does. Every
-                # page is given the same wait, so the figures compare the pages themselves.
-                time.sleep(IDLE_SETTLE_SECONDS)
-                processes = browser_processes(driver.service.process.pid)
-                before = sum(cpu_ms(pid) for pid in processes)
-                time.sleep(options.idle_seconds)
-                idle[name].append(sum(cpu_ms(pid) for pid in processes) - before)
+                cpu, asked = rest(driver, options)
+                idle[name].append(cpu)
+                timers[name].append(asked)
+            if round_number == 0:
+                # The other screens the show rests on, once: the timers they ask for.
+                for screen, then in (("Form1", "Form2"), ("Form2", "Form3"), ("Form3", "Form4")):
+                    click_forward(driver, screen, then)
+                    timers[then].append(rest(driver, options)[1])
     finally:
         driver.quit()
         server.close()
@@ -190,26 +248,38 @@ def measure(options):
 
     with open(os.path.join(page.SITE, "index.html"), "rb") as html:
         size = len(gzip.compress(html.read(), 9))
-    return {where: statistics.median(times) for where, times in first_box.items()}, idle, size
+    return ({where: statistics.median(times) for where, times in first_box.items()}, idle,
+            timers, size)
 
 
-def table(first_box_ms, idle, size, options):
-    blank, show = statistics.median(idle["blank"]), statistics.median(idle["show"])
+def spread(values):
+    return f"{statistics.median(values):.1f} ({min(values):.1f}–{max(values):.1f})"
+
+
+def table(first_box_ms, idle, timers, size, options):
+    blank, show = statistics.median(idle["blank"]), statistics.median(idle["Form1"])
     sounded = statistics.median(idle["sounded"])
     ratio = show / blank if blank else float("inf")
     sounded_ratio = show / sounded if sounded else float("inf")
     kib = size / 1024
+    of = f"median (least–most) of {options.idle_rounds}, rounds interleaved"
     rows = [
         (f"Page load to the first box, {label} (ms, median of {options.runs})", "–",
          f"{first_box_ms[where]:.1f}", "–", "≤ 200 ms", first_box_ms[where] <= 200)
         for where, label in (("server", "from the server"), ("file", "from a file:// address"))
     ] + [
-        (f"Idle CPU in {options.idle_seconds} s, browser + renderer, Form1, pointer parked "
-         f"(ms, median of {options.idle_rounds})", f"{blank:.1f}", f"{show:.1f}",
-         f"{ratio:.2f}", "≤ 1.2×", ratio <= 1.2),
+        (f"Idle CPU in {options.idle_seconds} s, browser + renderer, Form1, pointer parked, "
+         f"against the blank page ¹ (ms, {of})", spread(idle["blank"]), spread(idle["Form1"]),
+         f"{ratio:.2f}", "≤ 1.1×", ratio <= 1.1),
         (f"Idle CPU in {options.idle_seconds} s, the same against a blank page that has "
-         f"sounded {SOUNDS} times ² (ms, median of {options.idle_rounds})", f"{sounded:.1f}",
-         f"{show:.1f}", f"{sounded_ratio:.2f}", "≤ 1.2×", sounded_ratio <= 1.2),
+         f"sounded {SOUNDS} times ² (ms, {of})", spread(idle["sounded"]),
+         spread(idle["Form1"]), f"{sounded_ratio:.2f}", "for reference", True),
+    ] + [
+        (f"Timers asked for in {options.idle_seconds} s at rest, {screen} ³", 
+         f"{max(timers['blank'] + timers['sounded'])}", f"{max(timers[screen])}", "–", "0",
+         max(timers[screen]) == 0)
+        for screen in ("Form1", "Form2", "Form3", "Form4")
+    ] + [
         ("index.html, the whole page, gzipped (KiB)", "–", f"{kib:.1f}", "–", "≤ 60 KB",
          size <= 60_000),
     ]
@@ -219,15 +289,20 @@ def table(first_box_ms, idle, size, options):
     for figure, base, value, ratio_text, target, met in rows:
         lines.append(f"| {figure} | {base} | {value} | {ratio_text} | {target} | "
                      f"{'met' if met else '**not met**'} |")
-    lines += ["", "¹ A page whose only script is one interval timer of 250 ms (the show's idle "
-              "pace), served and measured the same way. CPU is the scheduler's time of the "
-              "browser process and its renderers (/proc/PID/task/*/schedstat), with the pointer parked in a "
-              "corner away from the windows, counted from "
-              f"{IDLE_SETTLE_SECONDS} s after the last click (past the browser's speaker "
-              "on the tab of a page that has sounded).",
-              f"² The blank page after {SOUNDS} clicks, each playing the time signal's tone "
-              "through one Web Audio context that sleeps between tones, as the opening's boxes "
-              "sound theirs: what sounding alone costs the browser once the page is idle.", ""]
+    lines += ["", "¹ A page with no script at all, served and measured the same way. CPU is "
+              "the scheduler's time of the browser process and its renderers "
+              "(/proc/PID/task/*/schedstat), with the pointer parked in a corner away from "
+              f"the windows, counted from {IDLE_SETTLE_SECONDS} s after the last click (past "
+              "the browser's own work after a navigation and a sound). A cell gives the "
+              "median with the least and the greatest round in brackets.",
+              f"² A page whose only script plays one tone on each click, after {SOUNDS} "
+              "clicks, through one Web Audio context that sleeps between tones, as the "
+              "opening's boxes sound theirs: what sounding alone costs the browser once the "
+              "page is idle.",
+              "³ Every setTimeout, setInterval and requestAnimationFrame the page calls and "
+              "every time an interval fires, counted by a script the bench puts before the "
+              "page's own; the most of any round (Form2 to Form3 in one round). Baseline "
+              "column: the most of the two blank pages.", ""]
     return "\n".join(lines)
 
 
@@ -235,7 +310,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--idle-seconds", type=int, default=10)
-    parser.add_argument("--idle-rounds", type=int, default=3)
+    parser.add_argument("--idle-rounds", type=int, default=5)
     parser.add_argument("--append", help="a file to append the table to")
     parser.add_argument("--no-build", action="store_true")
     options = parser.parse_args()

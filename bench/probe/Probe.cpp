@@ -5,10 +5,11 @@
 //       Starts BASELINE and PROGRAM in turn, RUNS times each after one warm-up of each,
 //       and logs "startup baseline|program MS": process start to first box visible.
 //   bench_probe LOG hold EXE STATE SECONDS
-//       Starts EXE, brings it to STATE (window: a window of it is shown; form1 / form4:
-//       that screen of the show is shown; form4hover: the same with the mouse pointer
-//       left on its yes button once that is hot; elsewhere it rests on the bare desktop), logs
-//       "ready PID", keeps it there for SECONDS, logs "done" and ends it.
+//       Starts EXE, brings it to STATE (window: a window of it is shown; form1 to form4:
+//       that screen of the show is shown; with "hover" after it, the mouse pointer is left
+//       on the window's button, or the screen's first, once that is hot; elsewhere it rests
+//       on the bare desktop), logs "ready PID", keeps it there for SECONDS, logs "done" and
+//       ends it.
 //   bench_probe LOG days EXE DAYS SECONDS
 //       Plays DAYS show days, logging "day N MS" each time the greeting screen is shown
 //       (N = 1 after the first opening), then "end", waits SECONDS, answers no and logs
@@ -77,6 +78,27 @@ driver::Program StartOrFail(Log& log, const std::wstring& exe) {
   return std::move(*program);
 }
 
+// Leaves the mouse pointer resting on a button, as after a click, once the button has
+// turned hot under it: the figure is that of a hot button. The last move is made again
+// when the button stays cold, as Wine's virtual desktop may put the pointer back where
+// it was for a moment after a move from another process.
+void PointAtButton(Log& log, HWND button) {
+  if (!button) Fail(log, "button missing");
+  const POINT centre = driver::WindowRect(button).centre();
+  const auto hot = [button] {
+    DWORD_PTR state = 0;
+    return SendMessageTimeoutW(button, BM_GETSTATE, 0, 0, SMTO_ABORTIFHUNG, 2000, &state) &&
+           (state & kHot) != 0;
+  };
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    driver::MoveCursor({centre.x - 2, centre.y - 1});
+    Sleep(100);
+    driver::MoveCursor(centre);
+    if (driver::WaitFor(hot, 1s)) return;
+  }
+  Fail(log, "button not hot under the pointer");
+}
+
 // The show as seen from outside, driven by button clicks and OK on the boxes. Its four day screens
 // are learnt in order on the first day and stay the same windows on every later day.
 class Show {
@@ -90,12 +112,7 @@ class Show {
   }
 
   // From the greeting screen to the question screen.
-  void ToQuestion() {
-    for (int screen = 0; screen < 3; ++screen) {
-      Press(screen, driver::kCommand1);
-      Arrive(screen + 1, "next screen");
-    }
-  }
+  void ToQuestion() { Forward(3); }
 
   void Yes() {
     Press(3, driver::kCommand1);
@@ -104,25 +121,14 @@ class Show {
     Opening();
   }
 
-  // Leaves the mouse pointer resting on a button, as after a click, once the button has
-  // turned hot under it: the figure is that of a hot button. The last move is made again
-  // when the button stays cold, as Wine's virtual desktop may put the pointer back where
-  // it was for a moment after a move from another process.
-  void PointAt(int screen, int id) {
-    HWND button = Button(screen, id);
-    const POINT centre = driver::WindowRect(button).centre();
-    const auto hot = [button] {
-      DWORD_PTR state = 0;
-      return SendMessageTimeoutW(button, BM_GETSTATE, 0, 0, SMTO_ABORTIFHUNG, 2000, &state) &&
-             (state & kHot) != 0;
-    };
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      driver::MoveCursor({centre.x - 2, centre.y - 1});
-      Sleep(100);
-      driver::MoveCursor(centre);
-      if (driver::WaitFor(hot, 1s)) return;
+  void PointAt(int screen, int id) { PointAtButton(log_, Button(screen, id)); }
+
+  // From the greeting screen, `count` screens on.
+  void Forward(int count) {
+    for (int screen = 0; screen < count; ++screen) {
+      Press(screen, driver::kCommand1);
+      Arrive(screen + 1, "next screen");
     }
-    Fail(log_, "button not hot under the pointer");
   }
 
   // No: the warning, the black screen, the two closing boxes and the end.
@@ -197,23 +203,28 @@ void ParkPointer() { driver::MoveCursor({GetSystemMetrics(SM_CXSCREEN) - 2, 2});
 int Hold(Log& log, const std::wstring& exe, const std::wstring& state, int seconds) {
   driver::Program program = StartOrFail(log, exe);
   Show show(log, program);
-  if (state == L"window") {
-    const bool shown = driver::WaitFor(
+  const bool hover = state.ends_with(L"hover");
+  const std::wstring place = hover ? state.substr(0, state.size() - 5) : state;
+  if (place == L"window") {
+    HWND shown = nullptr;
+    const bool up = driver::WaitFor(
         [&] {
           for (HWND window : program.Windows())
-            if (driver::IsShown(window)) return true;
-          return false;
+            if (driver::IsShown(window)) shown = window;
+          return shown != nullptr;
         },
         kStep);
-    if (!shown) Fail(log, "no window");
-  } else {
+    if (!up) Fail(log, "no window");
+    if (hover) PointAtButton(log, driver::Child(shown, driver::kCommand1));
+  } else if (place.size() == 5 && place.starts_with(L"form") && place[4] >= L'1' &&
+             place[4] <= L'4') {
     show.Opening();
-    if (state != L"form1") show.ToQuestion();
+    show.Forward(place[4] - L'1');
+    if (hover) show.PointAt(place[4] - L'1', driver::kCommand1);
+  } else {
+    Fail(log, "unknown state");
   }
-  if (state == L"form4hover")
-    show.PointAt(3, driver::kCommand1);
-  else
-    ParkPointer();
+  if (!hover) ParkPointer();
   log.Line("ready %lu", program.pid());
   Sleep(static_cast<DWORD>(seconds) * 1000);
   log.Line("done");

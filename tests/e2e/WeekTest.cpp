@@ -7,10 +7,16 @@ namespace {
 
 using driver::Utf8;
 
+// A pause longer than any quick pace after a click, on the first Tuesday, the first Friday
+// (the label's change) and the first Monday after the Sunday wrap.
+constexpr DWORD kRest = 1500;
+bool RestsHere(int answer) { return answer == 1 || answer == kFriday || answer == kSunday + 1; }
+
 // Thirteen yes answers: two full weeks past the Sunday-to-Monday wrap and into a third.
 // Every screen shows the day's title and texts, Form4's label switches to the next-week
-// text from the first Friday on, hidden screens keep their titles current, and each yes
-// replays the opening with no window of the program visible.
+// text from the first Friday on, hidden screens keep their titles current (after a pause
+// too, when the show rests), and each yes replays the opening with no window of the
+// program visible.
 TEST(Week, ThirteenYesAnswersFollowTheDays) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
@@ -33,6 +39,17 @@ TEST(Week, ThirteenYesAnswersFollowTheDays) {
               driver::WaitFor([&] { return driver::TextOf(other) == TitleFor(hidden, day); }, 1s))
               << TextOf(hidden).name << " (hidden): " << Utf8(driver::TextOf(other));
         }
+      }
+      if (form == Form::Form1 && RestsHere(answer)) {
+        // Left alone, the show rests: every title and label stays as it is, and is right.
+        Sleep(kRest);
+        for (Form any : {Form::Form1, Form::Form2, Form::Form3, Form::Form4}) {
+          HWND other = show.FindScreen(any);
+          EXPECT_EQ(driver::TextOf(other), TitleFor(any, day))
+              << TextOf(any).name << " after a pause: " << Utf8(driver::TextOf(other));
+        }
+        EXPECT_EQ(driver::ChildText(show.FindScreen(Form::Form4), driver::kLabel1), label)
+            << "Form4 (hidden) after a pause";
       }
       if (form != Form::Form4) {
         ASSERT_NO_FATAL_FAILURE(show.Forward(form));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ using toolkit::TickPacer;
 // A pacer with a 1 ms title timer and a 3500 ms closing timer, both added at time 0,
 // recording which ticks at which beat.
 struct PacedShow {
-  TickPacer pacer{0};
+  TickPacer pacer;
   std::vector<std::string> ticks;
 
   PacedShow() {
@@ -37,26 +38,58 @@ struct PacedShow {
   }
 };
 
-TEST(TickPacer, QuickAfterActivityThenIdleAndTheSlowTimerStillFallsDueOnTime) {
+TEST(TickPacer, BeatsOnceAfterActivityThenRestsAndTheSlowTimerStillFallsDueOnTime) {
   PacedShow show;
+  const std::optional<std::uint64_t> rest;
   const struct {
     std::uint64_t now;
-    std::uint64_t activityAt;  // 0: none since the start
-    std::uint64_t pace;
+    bool activity;                   // a click, key, box or screen change at `now`
+    bool beat;                       // a beat at `now` before asking
+    std::vector<std::string> ticks;  // what that beat ticks
+    std::optional<std::uint64_t> pace;
   } rows[] = {
-      {0, 0, 10},        // the start counts as activity
-      {999, 0, 10},      // still within a second of it
-      {1000, 0, 250},    // idle
-      {3000, 0, 250},    // idle, 500 ms before the closing timer
-      {3300, 0, 200},    // shortened to meet the closing timer at 3500
-      {3495, 0, 10},     // never below the quickest pace
-      {3500, 0, 10},     // due now
-      {3400, 3000, 10},  // a click at 3000: quick again
+      {0, false, false, {}, 10},                        // the title owes its first tick
+      {10, false, true, {"title"}, 3490},               // it has: only the closing timer is left
+      {3300, false, false, {}, 200},                    // no beat in between
+      {3495, false, false, {}, 10},                     // never below the quickest pace
+      {3500, false, true, {"title", "closing"}, 3500},  // the closing timer on time
+      {5000, true, false, {}, 10},                      // a click: the title owes a tick again
+      {5010, false, true, {"title"}, 1990},             // and has it
   };
   for (const auto& row : rows) {
-    if (row.activityAt) show.pacer.noteActivity(row.activityAt);
+    if (row.activity) show.pacer.noteActivity();
+    if (row.beat) {
+      EXPECT_EQ(show.beat(row.now), row.ticks) << "at " << row.now;
+    }
     EXPECT_EQ(show.pacer.pace(row.now), row.pace) << "at " << row.now;
   }
+  show.pacer.stop();
+  EXPECT_EQ(show.pacer.pace(5010), rest) << "after stop";
+}
+
+// Four screens whose 1 ms timers set their titles from the day, as the show's do, hidden
+// or not: the pacer knows nothing of which one is shown.
+TEST(TickPacer, RestsWithNoBeatUntilAClickWhoseNextBeatBringsEveryTitleToTheNewDay) {
+  struct {
+    TickPacer pacer;
+    int day = 0;
+    std::vector<int> titles = std::vector<int>(4, -1);
+  } show;
+  for (int& title : show.titles) show.pacer.add(1, 0, [&show, &title] { title = show.day; });
+  const std::optional<std::uint64_t> rest;
+  ASSERT_EQ(show.pacer.pace(0), std::optional<std::uint64_t>{10});
+  show.pacer.beat(10);
+  EXPECT_EQ(show.titles, std::vector<int>(4, 0));
+  for (const std::uint64_t now : {10u, 11u, 1000u, 3600000u})
+    EXPECT_EQ(show.pacer.pace(now), rest) << "at " << now;
+  // A click at rest: the day moves on in its handler, after the click was noted.
+  show.pacer.noteActivity();
+  show.day = 1;
+  const std::optional<std::uint64_t> wake = show.pacer.pace(3600000);
+  ASSERT_EQ(wake, std::optional<std::uint64_t>{10});
+  show.pacer.beat(3600000 + *wake);
+  EXPECT_EQ(show.titles, std::vector<int>(4, 1));
+  EXPECT_EQ(show.pacer.pace(3600010), rest);
 }
 
 TEST(TickPacer, EachDueTimerTicksOnceABeatAndALateTimerDoesNotCatchUp) {
@@ -79,7 +112,7 @@ TEST(TickPacer, EachDueTimerTicksOnceABeatAndALateTimerDoesNotCatchUp) {
 }
 
 TEST(TickPacer, ABeatInsideAHandlersBoxDoesNotTickTheSameTimerAgain) {
-  TickPacer pacer{0};
+  TickPacer pacer;
   int outer = 0, inner = 0;
   pacer.add(3500, 0, [&] {
     ++outer;
@@ -96,7 +129,7 @@ TEST(TickPacer, ABeatInsideAHandlersBoxDoesNotTickTheSameTimerAgain) {
 TEST(TickPacer, ATimerAddedByAHandlerTicksOneIntervalLaterAndNothingTicksAfterStop) {
   // A handler holds at most two pointers: the handlers share the test's state through one.
   struct {
-    TickPacer pacer{0};
+    TickPacer pacer;
     std::uint64_t now = 0;
     std::vector<std::uint64_t> ticks;  // when the added timer ticked
     bool added = false;

@@ -16,6 +16,27 @@ WEEK = [(0, texts.TOMORROW), (1, texts.TOMORROW), (2, texts.TOMORROW), (3, texts
         (4, texts.NEXT_WEEK), (5, texts.NEXT_WEEK), (0, texts.NEXT_WEEK)]
 
 
+# The days on which the show is left to rest on Form1 (the first Tuesday, the first Friday,
+# the Monday after the wrap), for longer than any quick pace after a click.
+RESTS = (1, 4, 6)
+REST_SECONDS = 1.5
+
+
+def expect_every_title_after_a_pause(test, day, label):
+    """Left alone on Form1, the show rests; every screen, hidden ones included, has the
+    day's title, and Form4 its label. A function of its own, as the other engines' cases
+    borrow the week's test alone."""
+    test.wait_for(lambda s: s["captions"] == [texts.STANDARD_TITLES[day]], "Form1 title")
+    time.sleep(REST_SECONDS)
+    shown = test.page.run("""return Object.fromEntries([...document.querySelectorAll('.window')]
+        .map(w => [w.dataset.name, [w.querySelector('.title').textContent,
+                                    (w.querySelector('.label') || {}).textContent]]));""")
+    expected = {"Form1": texts.STANDARD_TITLES[day], "Form2": texts.STANDARD_TITLES[day],
+                "Form3": texts.STANDARD_TITLES[day], "Form4": texts.QUESTION_TITLES[day]}
+    test.assertEqual({name: shown[name][0] for name in expected}, expected)
+    test.assertEqual(shown["Form4"][1], label)
+
+
 class ShowTest(PageTest):
     days = len(WEEK)  # how many days of the week test plays
 
@@ -32,8 +53,10 @@ class ShowTest(PageTest):
 
     def test_a_week_past_the_sunday_wrap_by_clicks(self):
         self.answer_opening()
-        for day, label in WEEK[:self.days]:
+        for number, (day, label) in enumerate(WEEK[:self.days]):
             with self.subTest(day=day, label=label):
+                if number in RESTS:
+                    expect_every_title_after_a_pause(self, day, label)
                 for screen, then in [("Form1", "Form2"), ("Form2", "Form3"), ("Form3", "Form4")]:
                     state = self.wait_for(
                         lambda s: s["captions"] == [texts.STANDARD_TITLES[day]], f"{screen} title")

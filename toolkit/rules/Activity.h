@@ -1,7 +1,8 @@
 // What the user or the show did, as the timers' pace sees it. The 1 ms timers set titles
-// and labels, which only a press, a key, a message box or a screen change can change: those
-// quicken the pace for a while (toolkit/rules/Pacing.h). Each platform maps its own events
-// onto these kinds and asks this table, so both quicken on the same things.
+// and labels, which only a press, a key, a message box or a screen change can change: after
+// each of those the resting pacer beats again until every such timer has ticked
+// (toolkit/rules/Pacing.h). Each platform maps its own events onto these kinds and asks
+// this table, so both wake on the same things.
 #pragma once
 
 namespace toolkit {

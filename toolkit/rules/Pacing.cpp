@@ -7,7 +7,11 @@ namespace toolkit {
 void TickPacer::add(std::uint64_t intervalMs, std::uint64_t now, Handler onTick) {
   intervalMs = std::max<std::uint64_t>(intervalMs, 1);
   timers_.push_back(
-      std::make_unique<Timer>(Timer{intervalMs, now + intervalMs, std::move(onTick)}));
+      std::make_unique<Timer>(Timer{intervalMs, now + intervalMs, std::move(onTick), true}));
+}
+
+void TickPacer::noteActivity() {
+  for (const auto& timer : timers_) timer->owed = timer->refreshes();
 }
 
 void TickPacer::beat(std::uint64_t now) {
@@ -17,17 +21,20 @@ void TickPacer::beat(std::uint64_t now) {
     // A late timer ticks once, not once for every interval it missed.
     timer.due += timer.intervalMs;
     if (timer.due <= now) timer.due = now + timer.intervalMs;
+    timer.owed = false;
     timer.onTick();
   }
 }
 
-std::uint64_t TickPacer::pace(std::uint64_t now) const {
-  if (now - lastActivity_ < kBusyForMs) return kBusyPaceMs;
-  std::uint64_t pace = kIdlePaceMs;
+std::optional<std::uint64_t> TickPacer::pace(std::uint64_t now) const {
+  if (stopped_) return std::nullopt;
+  std::optional<std::uint64_t> pace;
   for (const auto& timer : timers_) {
-    if (timer->intervalMs <= kIdlePaceMs) continue;
+    // A refresh that has ticked since the last activity would set what it set then.
+    if (timer->refreshes() && !timer->owed) continue;
     const std::uint64_t untilDue = timer->due > now ? timer->due - now : 0;
-    pace = std::min(pace, std::max(untilDue, kBusyPaceMs));
+    const std::uint64_t wait = std::max(untilDue, kBusyPaceMs);
+    pace = pace ? std::min(*pace, wait) : wait;
   }
   return pace;
 }

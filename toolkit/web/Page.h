@@ -18,7 +18,8 @@
 extern "C" {
 void web_name(const char* group, int groupLength, const char* name, int nameLength, int value);
 void web_init();
-int web_wait(double timeoutMs, void* event);  // suspends the program; returns the kind
+int web_wait(double timeoutMs, void* event);  // suspends the program (no timeout if infinite);
+                                              // returns the kind
 void web_forever();                           // suspends the program for good
 int web_create_window(int id, const char* name, int nameLength, const char16_t* title,
                       int titleLength, int framed, int icon, int covering, int black, int width,
@@ -62,7 +63,7 @@ inline std::uint32_t ClockMs(double ms) {
 
 // What happened, told to the timers' pacer if it quickens the pace.
 inline void Note(TickPacer& pacer, Activity activity) {
-  if (QuickensPace(activity)) pacer.noteActivity(Now());
+  if (QuickensPace(activity)) pacer.noteActivity();
 }
 
 inline int Length(std::u16string_view text) { return static_cast<int>(text.size()); }

@@ -1,6 +1,8 @@
 #include "toolkit/web/WebToolkit.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,7 @@
 
 namespace toolkit::web {
 
-WebToolkit::WebToolkit() : pacer_(Now()) {
+WebToolkit::WebToolkit() {
   for (const PageName& name : kPageNames)
     web_name(name.group.data(), Length(name.group), name.name.data(), Length(name.name),
              name.value);
@@ -75,14 +77,19 @@ void WebToolkit::stop(bool failed, std::u16string_view report) {
 
 bool WebToolkit::pump(int box) {
   const std::uint64_t now = Now();
-  const std::uint64_t due = lastBeat_ + pacer_.pace(now);
-  if (now >= due) {
-    lastBeat_ = now;
-    pacer_.beat(now);
-    return false;
+  // At rest nothing is due: the page waits for its next event, for as long as it takes.
+  double timeoutMs = std::numeric_limits<double>::infinity();
+  if (const std::optional<std::uint64_t> pace = pacer_.pace(now)) {
+    const std::uint64_t due = lastBeat_ + *pace;
+    if (now >= due) {
+      lastBeat_ = now;
+      pacer_.beat(now);
+      return false;
+    }
+    timeoutMs = static_cast<double>(due - now);
   }
   PageEvent event;
-  const auto kind = static_cast<PageEventKind>(web_wait(static_cast<double>(due - now), &event));
+  const auto kind = static_cast<PageEventKind>(web_wait(timeoutMs, &event));
   bool answered = false;
   if (kind != PageEventKind::None) {
     Note(pacer_, ActivityOf(kind));

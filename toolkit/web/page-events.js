@@ -108,15 +108,17 @@ mergeInto(LibraryManager.library, {
 
 (() => {
   const calls = {
-    // Waits up to `timeoutMs` for the page's next event; writes it to `out` and returns its
-    // kind, or the kind None when the time is up.
+    // Waits up to `timeoutMs` (for ever when it is infinite) for the page's next event;
+    // writes it to `out` and returns its kind, or the kind None when the time is up.
     web_wait: function(timeoutMs, out) {
       return Asyncify.handleAsync(async () => {
         let event = ui.queue.shift();
         if (!event) {
           event = await new Promise(resolve => {
-            const timer = setTimeout(() => { ui.wake = null; resolve(null); }, timeoutMs);
-            ui.wake = e => { clearTimeout(timer); resolve(e); };
+            // At rest the program waits for the next event alone: no timer is asked for.
+            const timer = Number.isFinite(timeoutMs)
+                ? setTimeout(() => { ui.wake = null; resolve(null); }, timeoutMs) : null;
+            ui.wake = e => { if (timer !== null) clearTimeout(timer); resolve(e); };
           });
         }
         if (!event) return ui.names.kind.None;

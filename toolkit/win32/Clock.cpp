@@ -1,5 +1,8 @@
 #include "toolkit/win32/Clock.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "toolkit/rules/Intervals.h"
 #include "toolkit/win32/Text.h"
 
@@ -14,8 +17,6 @@ static_assert(TickPacer::kBusyPaceMs == USER_TIMER_MINIMUM,
               "the quick pace is the shortest interval Windows keeps");
 
 }  // namespace
-
-Clock::Clock() : pacer_(GetTickCount64()) {}
 
 Status Clock::start(HINSTANCE instance) {
   const WNDCLASSEXW windowClass = WindowClassOf<Clock>(instance, kClockClass);
@@ -36,15 +37,8 @@ LRESULT Clock::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
 
 Status Clock::add(int intervalMs, Handler onTick) {
   if (const Status refused = CheckInterval(intervalMs); !refused.ok) return refused;
-  const ULONGLONG now = GetTickCount64();
-  pacer_.noteActivity(now);
-  pacer_.add(static_cast<std::uint64_t>(intervalMs), now, std::move(onTick));
-  const UINT pace = static_cast<UINT>(pacer_.pace(now));
-  if (pace != intervalMs_) {
-    if (!SetTimer(window_.get(), kClockTimer, pace, nullptr)) return LastErrorStatus();
-    intervalMs_ = pace;
-  }
-  return Status::Ok();
+  pacer_.add(static_cast<std::uint64_t>(intervalMs), GetTickCount64(), std::move(onTick));
+  return repace() ? Status::Ok() : LastErrorStatus();
 }
 
 void Clock::beat() {
@@ -55,16 +49,25 @@ void Clock::beat() {
 
 void Clock::noteActivity(Activity activity) {
   if (!QuickensPace(activity)) return;
-  pacer_.noteActivity(GetTickCount64());
+  pacer_.noteActivity();
+  // A failed reset keeps the old pace: the timers only tick more or less often.
   repace();
 }
 
-void Clock::repace() {
-  if (stopped_ || intervalMs_ == 0) return;
-  const UINT pace = static_cast<UINT>(pacer_.pace(GetTickCount64()));
-  // A failed reset keeps the old pace: the timers only tick more or less often.
-  if (pace != intervalMs_ && SetTimer(window_.get(), kClockTimer, pace, nullptr))
-    intervalMs_ = pace;
+bool Clock::repace() {
+  if (stopped_ || !window_) return true;
+  const std::optional<std::uint64_t> pace = pacer_.pace(GetTickCount64());
+  if (!pace) {
+    // At rest: no Win32 timer, and the loop sleeps in GetMessageW until something happens.
+    if (intervalMs_ != 0) KillTimer(window_.get(), kClockTimer);
+    intervalMs_ = 0;
+    return true;
+  }
+  const auto wanted = static_cast<UINT>(std::min<std::uint64_t>(*pace, USER_TIMER_MAXIMUM));
+  if (wanted == intervalMs_) return true;
+  if (!SetTimer(window_.get(), kClockTimer, wanted, nullptr)) return false;
+  intervalMs_ = wanted;
+  return true;
 }
 
 void Clock::stop() {

@@ -1,5 +1,6 @@
 // The one platform timer that serves every window's timer: a message-only window with a
-// Win32 timer, beating at the pace the timers' pacer asks for.
+// Win32 timer, beating at the pace the timers' pacer asks for, and killed while the show
+// rests.
 #pragma once
 
 #include <windows.h>
@@ -14,7 +15,7 @@ namespace toolkit::win32 {
 
 class Clock {
  public:
-  Clock();
+  Clock() = default;
   Clock(const Clock&) = delete;
   Clock& operator=(const Clock&) = delete;
 
@@ -22,8 +23,8 @@ class Clock {
   Status start(HINSTANCE instance);
   // A timer ticking every `intervalMs`, from one interval from now.
   Status add(int intervalMs, Handler onTick);
-  // What happened: the quick pace for a while if it is what quickens it (a click, key,
-  // message box or screen change).
+  // What happened: a beat soon if it is what the timers follow (a click, key, message box
+  // or screen change).
   void noteActivity(Activity activity);
   // No tick any more: at program end and before the fatal report.
   void stop();
@@ -32,11 +33,13 @@ class Clock {
   friend LRESULT CALLBACK ObjectProc<Clock>(HWND, UINT, WPARAM, LPARAM);
   LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void beat();
-  void repace();
+  // Sets the Win32 timer to the pacer's pace, or kills it at rest; false when Windows
+  // refused the timer.
+  bool repace();
 
   TickPacer pacer_;
   UniqueWindow window_;
-  UINT intervalMs_ = 0;  // of the running Win32 timer; 0 while none runs
+  UINT intervalMs_ = 0;  // of the running Win32 timer; 0 while none runs (at rest)
   bool stopped_ = false;
 };
 

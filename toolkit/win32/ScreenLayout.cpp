@@ -33,7 +33,7 @@ void ScreenWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
     status = LastErrorStatus();
   }
   if (status.ok) status = relayout(dpi);
-  if (status.ok && shownBefore_) status = preparePictures();
+  if (status.ok && shownBefore_) status = prepareArtwork();
   InvalidateRect(window_.get(), nullptr, TRUE);
   if (!status.ok) events_.onFailure(Operation::Relayout, status);
 }
@@ -51,18 +51,10 @@ Status ScreenWindow::sizeFrame() {
   return Status::Ok();
 }
 
-// The icon and every control at `dpi`, which the window is laid out for from then on, the
-// controls enlarged when their texts need it.
+// Every control at `dpi`, which the window is laid out for from then on, the controls
+// enlarged when their texts need it.
 Status ScreenWindow::relayout(UINT dpi) {
   dpi_ = dpi;
-  const HWND window = window_.get();
-  if (layout_.programIcon) {
-    HICON bigIcon = nullptr, smallIcon = nullptr;
-    const Status status = assets_.icons(dpi, bigIcon, smallIcon);
-    if (!status.ok) return status;
-    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
-    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
-  }
   layoutDpi_ = dpi;
   if (controls_.empty()) return Status::Ok();
   HFONT font = nullptr;
@@ -88,7 +80,7 @@ Status ScreenWindow::fitTexts(Control& changed) {
   layoutDpi_ = needed;
   status = sizeFrame();
   if (status.ok) status = layoutControls(font);
-  if (status.ok && shownBefore_) status = preparePictures();
+  if (status.ok && shownBefore_) status = prepareArtwork();
   return status;
 }
 
@@ -157,8 +149,17 @@ Status ScreenWindow::layoutControl(Control& control, HFONT font, UINT dpi) {
   return Status::Ok();
 }
 
-// The pictures at the layout DPI, decoded when first needed: after the opening boxes.
-Status ScreenWindow::preparePictures() {
+// The program icon at the window's DPI and the pictures at the layout DPI, made when first
+// needed: from the first showing, after the opening boxes, which need none of them.
+Status ScreenWindow::prepareArtwork() {
+  if (layout_.programIcon && iconDpi_ != dpi_) {
+    HICON bigIcon = nullptr, smallIcon = nullptr;
+    const Status status = assets_.icons(dpi_, bigIcon, smallIcon);
+    if (!status.ok) return status;
+    SendMessageW(window_.get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
+    SendMessageW(window_.get(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    iconDpi_ = dpi_;
+  }
   for (const Control& control : controls_) {
     if (control.kind != ControlKind::Picture) continue;
     PreparedPicture picture;

@@ -199,7 +199,7 @@ Status ScreenWindow::startTimer(const TimerLayout& layout, Handler onTick) {
 Status ScreenWindow::show(Placement placement) {
   clock_.noteActivity(Activity::ScreenShown);
   const HWND window = window_.get();
-  Status status = preparePictures();
+  Status status = prepareArtwork();
   if (!status.ok) return status;
   if (layout_.maximized) {
     // The whole monitor of the screen it follows, taskbar included.

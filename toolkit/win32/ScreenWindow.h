@@ -107,7 +107,7 @@ class ScreenWindow final : public Window {
   Status neededLayoutDpi(HFONT font, UINT& out) const;
   Status layoutControls(HFONT font);
   Status layoutControl(Control& control, HFONT font, UINT dpi);
-  Status preparePictures();
+  Status prepareArtwork();
   Status setLabelText(std::size_t index, std::u16string_view text);
   Status coverMonitor(HWND reference, UINT flags);
   Status place(Placement placement);
@@ -129,6 +129,7 @@ class ScreenWindow final : public Window {
   UINT dpi_ = 96;              // the window's DPI: its frame, icons and font
   UINT layoutDpi_ = 96;        // its twips and pictures: dpi_, enlarged for larger texts
   HFONT font_ = nullptr;       // the font its labels and buttons were last laid out in
+  UINT iconDpi_ = 0;           // what its icon was made for; 0 until its first showing
   HWND focus_ = nullptr;       // the child that had the focus when the window was last active
   bool shownBefore_ = false;
   DWORD shownAt_ = 0;    // GetTickCount of the latest show
