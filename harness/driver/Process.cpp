@@ -138,6 +138,24 @@ HWND Program::ScreenWithButton(const std::wstring& caption) const {
   return nullptr;
 }
 
+HWND Program::ScreenTitled(const std::wstring& title) const {
+  for (HWND w : Screens())
+    if (TextOf(w) == title) return w;
+  return nullptr;
+}
+
+HWND Program::WaitForShownScreen(const std::wstring& title, Millis timeout) const {
+  HWND shown = nullptr;
+  WaitFor(
+      [&] {
+        for (HWND w : VisibleScreens())
+          if (TextOf(w) == title) shown = w;
+        return shown != nullptr;
+      },
+      timeout);
+  return shown;
+}
+
 HWND Program::WaitForBox(Millis timeout) const {
   HWND box = nullptr;
   WaitFor(

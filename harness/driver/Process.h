@@ -41,6 +41,10 @@ class Program {
   HWND TheVisibleScreen() const;
   // The screen, shown or hidden, whose first button has this caption.
   HWND ScreenWithButton(const std::wstring& caption) const;
+  // The screen titled `title` (Form5 keeps its own), shown or not; nullptr if none.
+  HWND ScreenTitled(const std::wstring& title) const;
+  // The screen titled `title` once it is shown, within `timeout`; nullptr if it is not.
+  HWND WaitForShownScreen(const std::wstring& title, Millis timeout) const;
 
   // Waits for a visible message box and returns it (nullptr on timeout).
   HWND WaitForBox(Millis timeout = 10s) const;

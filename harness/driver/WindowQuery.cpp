@@ -81,6 +81,12 @@ Rect WindowRect(HWND window) {
   return {r.left, r.top, r.right, r.bottom};
 }
 
+bool MonitorOf(HWND window, MONITORINFO& monitor) {
+  monitor = MONITORINFO{};
+  monitor.cbSize = sizeof monitor;
+  return GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor) != 0;
+}
+
 Rect ClientRectOnScreen(HWND window) {
   RECT r{};
   GetClientRect(window, &r);

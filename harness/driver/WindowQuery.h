@@ -38,6 +38,8 @@ HWND Child(HWND parent, int id);
 bool IsShown(HWND window);  // exists and visible
 bool IsEnabled(HWND window);
 Rect WindowRect(HWND window);
+// The monitor holding most of the window (the nearest if none does); false if none answers.
+bool MonitorOf(HWND window, MONITORINFO& monitor);
 Rect ClientRectOnScreen(HWND window);
 SIZE ClientSize(HWND window);
 HWND Owner(HWND window);

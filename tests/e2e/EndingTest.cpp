@@ -17,9 +17,8 @@ const auto kBlackAtLeast = kBlackFor - 200ms;
 const auto kBlackAtMost = kBlackFor + 1000ms;
 
 bool CoversMonitorInBlack(HWND form5, std::string& why) {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromWindow(form5, MONITOR_DEFAULTTONEAREST), &monitor);
+  MONITORINFO monitor;
+  driver::MonitorOf(form5, monitor);
   const driver::Rect frame = driver::WindowRect(form5);
   if (frame.left > monitor.rcMonitor.left || frame.top > monitor.rcMonitor.top ||
       frame.right < monitor.rcMonitor.right || frame.bottom < monitor.rcMonitor.bottom) {
@@ -76,15 +75,8 @@ TEST_P(NoAnswer, WarningBlackScreenClosingBoxesAndEnd) {
 
   const auto dismissed = std::chrono::steady_clock::now();
   ASSERT_TRUE(show.program().ClickOk(warning));
-  HWND form5 = nullptr;
-  ASSERT_TRUE(driver::WaitFor(
-      [&] {
-        for (HWND w : show.program().VisibleScreens())
-          if (driver::TextOf(w) == L"Form5") form5 = w;
-        return form5 != nullptr;
-      },
-      2s))
-      << "no black screen after the warning";
+  HWND form5 = show.program().WaitForShownScreen(L"Form5", 2s);
+  ASSERT_NE(form5, nullptr) << "no black screen after the warning";
   EXPECT_TRUE(driver::WaitFor([&] { return !driver::IsShown(form4); }, 1s))
       << "Form4 stays visible under the black screen";
   EXPECT_FALSE(driver::HasTaskbarEntry(form5)) << "the black screen has a taskbar entry";

@@ -10,9 +10,7 @@ TEST(HiddenWindow, ADpiChangeLeavesTheHiddenBlackScreenHiddenUnderTheApology) {
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
   HWND apology = show.ReachApology();
   ASSERT_NE(apology, nullptr);
-  HWND form5 = nullptr;
-  for (HWND screen : show.program().Screens())
-    if (driver::TextOf(screen) == L"Form5") form5 = screen;
+  HWND form5 = show.program().ScreenTitled(L"Form5");
   ASSERT_NE(form5, nullptr);
   ASSERT_FALSE(driver::IsShown(form5)) << "the black screen is up under the apology";
 

@@ -77,14 +77,8 @@ TEST(Monitors, BoxesWithNoScreenShownOpenOnTheMonitorWhereForm4Was) {
   ASSERT_NE(warning, nullptr);
   EXPECT_TRUE(On(warning, second.rcWork, true)) << "the warning";
   ASSERT_TRUE(show.program().ClickOk(warning));
-  HWND form5 = nullptr;
-  ASSERT_TRUE(driver::WaitFor(
-      [&] {
-        for (HWND w : show.program().VisibleScreens())
-          if (driver::TextOf(w) == L"Form5") form5 = w;
-        return form5 != nullptr;
-      },
-      5s));
+  HWND form5 = show.program().WaitForShownScreen(L"Form5", 5s);
+  ASSERT_NE(form5, nullptr);
   EXPECT_TRUE(On(form5, second.rcMonitor, false)) << "the black screen";
   ASSERT_NO_FATAL_FAILURE(AnswerOn(show, second.rcWork, "the apology"));
   ASSERT_NO_FATAL_FAILURE(AnswerOn(show, second.rcWork, "the credits"));

@@ -16,9 +16,8 @@ TEST(OffScreen, AScreenLeftOffTheMonitorComesBackJustInsideItsWorkArea) {
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
   HWND form1 = show.ExpectScreen(Form::Form1, 0);
   ASSERT_NE(form1, nullptr);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(form1, MONITOR_DEFAULTTONEAREST), &monitor));
+  MONITORINFO monitor;
+  ASSERT_TRUE(driver::MonitorOf(form1, monitor));
   const RECT work = monitor.rcWork;
 
   // Form1 partly off the right edge, its button still on the monitor; Form2 wholly off

@@ -54,13 +54,7 @@ TEST_P(LogOff, EndsTheProgramAtOnceWithExitCodeZero) {
       HWND warning = show.ReachWarning();
       ASSERT_NE(warning, nullptr);
       ASSERT_TRUE(show.program().DismissBox(warning));
-      ASSERT_TRUE(driver::WaitFor(
-          [&] {
-            for (HWND screen : show.program().VisibleScreens())
-              if (driver::TextOf(screen) == L"Form5") target = screen;
-            return target != nullptr;
-          },
-          2s));
+      target = show.program().WaitForShownScreen(L"Form5", 2s);
       break;
     }
   }

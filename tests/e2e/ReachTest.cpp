@@ -11,9 +11,8 @@ TEST(Reach, ADisplayOrWorkAreaChangeBringsAShownScreenBackInReach) {
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
   HWND form1 = show.ExpectScreen(Form::Form1, 0);
   ASSERT_NE(form1, nullptr);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(form1, MONITOR_DEFAULTTONEAREST), &monitor));
+  MONITORINFO monitor;
+  ASSERT_TRUE(driver::MonitorOf(form1, monitor));
   const RECT work = monitor.rcWork;
   const driver::Rect frame = driver::WindowRect(form1);
   const int captionBottom = driver::ClientRectOnScreen(form1).top - frame.top;

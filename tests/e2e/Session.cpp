@@ -35,9 +35,8 @@ void PrintReport() {
 
 ::testing::AssertionResult CentredOnItsMonitor(HWND window) {
   const driver::Rect frame = driver::WindowRect(window);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  if (!GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor))
+  MONITORINFO monitor;
+  if (!driver::MonitorOf(window, monitor))
     return ::testing::AssertionFailure() << "no monitor for the window";
   const auto centredIn = [&](const RECT& area) {
     return std::abs((frame.left + frame.right) - (area.left + area.right)) <= 2 &&
