@@ -3,5 +3,5 @@
 
 #define PONYARA_ICON 1               // icon group of the program and its windows
 #define PONYARA_ICON_IMAGE 30001     // the group's single 32 x 32, 256-colour image
-#define PONYARA_INFO_BUBBLE 201      // RCDATA: GIF of the greeting screen
-#define PONYARA_QUESTION_BUBBLE 202  // RCDATA: GIF of the small-talk and question screens
+#define PONYARA_INFO_BUBBLE 201      // bitmap of the greeting screen
+#define PONYARA_QUESTION_BUBBLE 202  // bitmap of the small-talk and question screens

@@ -11,11 +11,12 @@ import unittest
 import xml.etree.ElementTree as ET
 
 import pefile
+from PIL import Image
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 RESOURCES = os.path.join(ROOT, "resources")
 
-RT_ICON, RT_RCDATA, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 10, 14, 16, 24
+RT_BITMAP, RT_ICON, RT_RCDATA, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 2, 3, 10, 14, 16, 24
 
 # Every string of the version block, character for character, as the data file every
 # suite reads writes them out.
@@ -147,12 +148,33 @@ class ProgramChecks:
         self.assertEqual(size, len(image))
         self.assertEqual(image, read_file("program.ico")[22:], "the image of program.ico")
 
-    def test_pictures_are_the_committed_gifs(self):
-        found = self.resources(RT_RCDATA)
+    def test_pictures_are_8_bit_bitmaps_of_what_the_gifs_decode_to(self):
+        self.assertEqual(self.resources(RT_RCDATA), {}, "no GIF left to decode")
+        found = self.resources(RT_BITMAP)
         self.assertEqual(sorted(n for n, _ in found), [201, 202])
         data = {n: d for (n, _), d in found.items()}
-        self.assertEqual(data[201], read_file("info-bubble.gif"))
-        self.assertEqual(data[202], read_file("question-bubble.gif"))
+        for number, name in ((201, "info-bubble.gif"), (202, "question-bubble.gif")):
+            with self.subTest(name):
+                gif = Image.open(os.path.join(RESOURCES, name)).convert("RGBA")
+                width, height = gif.size
+                bitmap = data[number]
+                (size, w, h, planes, bits, compression, _, _, _, colours, _) = \
+                    struct.unpack_from("<IiiHHIIiiII", bitmap)
+                self.assertEqual((size, w, h, planes, bits, compression),
+                                 (40, width, -height, 1, 8, 0), "rows from the top, BI_RGB")
+                palette = [struct.unpack_from("<BBBB", bitmap, 40 + 4 * i)
+                           for i in range(colours)]
+                stride = (width + 3) // 4 * 4
+                pixels = bitmap[40 + 4 * colours:]
+                self.assertEqual(len(pixels), stride * height)
+                shown = []
+                for y in range(height):
+                    for x in range(width):
+                        b, g, r, opacity = palette[pixels[y * stride + x]]
+                        shown.append((r, g, b, 255) if opacity == 255 else (0, 0, 0, 0))
+                wanted = [p if p[3] else (0, 0, 0, 0) for p in gif.getdata()]
+                self.assertEqual(shown, wanted)
+                self.assertEqual({p[3] for p in palette}, {0, 255}, "one transparent entry")
 
     def test_manifest(self):
         manifest = ET.fromstring(self.single(RT_MANIFEST, 1))

@@ -16,7 +16,7 @@ import scriptmodule  # noqa: E402
 RESOURCES = os.path.join(ROOT, "resources")
 MAKE_PICTURES = os.path.join(ROOT, "script", "make-pictures")
 
-TRANSPARENT = 224
+TRANSPARENT = 0  # the pictures' transparent entry, first in their palettes
 WHITE = (255, 255, 255)
 GREY = (128, 128, 128)
 BLACK = (0, 0, 0)
@@ -66,9 +66,12 @@ class BubblePictureTest(unittest.TestCase):
                 self.assertEqual(bubble.image.format, "GIF")
                 self.assertEqual(getattr(bubble.image, "n_frames", 1), 1)
                 self.assertEqual(bubble.image.size, size)
-                self.assertEqual(bubble.palette, expected_cube())
-                self.assertEqual(bubble.palette[TRANSPARENT], RED)
+                # The transparent entry (pure red, never shown), then the five colours of
+                # the bubble in the cube's order, padded to eight.
+                self.assertEqual(bubble.palette[:8], [RED, BLACK, BLUE, GREY, PALE_BLUE,
+                                                      WHITE, BLACK, BLACK])
                 self.assertEqual(bubble.image.info.get("transparency"), TRANSPARENT)
+                self.assertLessEqual(os.path.getsize(path), 400, "no palette beyond its colours")
 
     def test_uses_exactly_the_bubble_colours_on_a_transparent_background(self):
         for name, _ in BUBBLES:
@@ -176,14 +179,31 @@ class IconTest(unittest.TestCase):
         self.assertEqual(rows, {0, 1})
 
 
+class IconPngTest(unittest.TestCase):
+    """The page's icon: the pixels of program.ico in an indexed PNG of their colours."""
+
+    def test_same_pixels_as_the_ico_in_a_two_bit_png(self):
+        png = Image.open(os.path.join(RESOURCES, "program-icon.png"))
+        self.assertEqual((png.format, png.mode, png.size), ("PNG", "P", (32, 32)))
+        self.assertEqual(png.getpalette()[:9], [*RED, *RED, *ORANGE], "transparent, then two")
+        self.assertEqual(png.info.get("transparency"), 0)
+        ico = Image.open(os.path.join(RESOURCES, "program.ico"))
+        ico.load()
+
+        def seen(image):
+            return [p if p[3] else (0, 0, 0, 0) for p in image.convert("RGBA").getdata()]
+        self.assertEqual(seen(png), seen(ico))
+        self.assertLessEqual(os.path.getsize(os.path.join(RESOURCES, "program-icon.png")), 300)
+
+
 class GeneratedFilesTest(unittest.TestCase):
     def test_committed_files_are_what_make_pictures_writes(self):
         with tempfile.TemporaryDirectory() as out:
             subprocess.run(["/usr/bin/python3", MAKE_PICTURES, "--out", out], check=True,
                            capture_output=True)
             names = sorted(os.listdir(out))
-            self.assertEqual(names, ["info-bubble.gif", "program-icon.bin", "program.ico",
-                                     "question-bubble.gif"])
+            self.assertEqual(names, ["info-bubble.gif", "program-icon.bin", "program-icon.png",
+                                     "program.ico", "question-bubble.gif"])
             for name in names:
                 with self.subTest(name):
                     with open(os.path.join(out, name), "rb") as fresh, \
@@ -206,6 +226,7 @@ class GifEncoderTest(unittest.TestCase):
 
     def test_pillow_decodes_what_the_encoder_writes(self):
         mp = scriptmodule.load("script/make-pictures")
+        cube = expected_cube()
         rnd = random.Random(7)
         cases = {
             "one pixel": [[5]],
@@ -213,25 +234,35 @@ class GifEncoderTest(unittest.TestCase):
             "noise": [[rnd.randrange(256) for _ in range(200)] for _ in range(150)],
             "few colours": [[rnd.choice((0, 3, 255)) for _ in range(300)] for _ in range(200)],
             "stripes": [[(x // 3 + y) % 256 for x in range(257)] for y in range(97)],
+            "transparent and five": [[rnd.choice((None, 1, 7, 90, 200, 255)) for _ in range(70)]
+                                     for _ in range(40)],
         }
         with tempfile.TemporaryDirectory() as out:
             for name, rows in cases.items():
-                with self.subTest(name):
-                    path = os.path.join(out, "x.gif")
-                    with open(path, "wb") as f:
-                        f.write(mp.encode_gif(rows))
-                    image = Image.open(path)
-                    self.assertEqual(image.size, (len(rows[0]), len(rows)))
-                    self.assertEqual(list(image.getdata()), [p for row in rows for p in row])
+                for kind, encode in (("gif", mp.encode_gif), ("png", mp.encode_png)):
+                    with self.subTest(name, kind=kind):
+                        path = os.path.join(out, "x." + kind)
+                        with open(path, "wb") as f:
+                            f.write(encode(rows))
+                        image = Image.open(path)
+                        self.assertEqual(image.size, (len(rows[0]), len(rows)))
+                        self.assertEqual(
+                            [p if p[3] else None for p in image.convert("RGBA").getdata()],
+                            [None if p is None else cube[p] + (255,) for row in rows
+                             for p in row])
 
-    def test_transparent_pixels_become_index_224(self):
+    def test_palette_holds_the_transparent_entry_then_the_colours_used(self):
         mp = scriptmodule.load("script/make-pictures")
-        gif = mp.encode_gif([[None, 0], [255, None]])
+        gif = mp.encode_gif([[None, 200], [3, None]])
         with tempfile.TemporaryDirectory() as out:
             path = os.path.join(out, "x.gif")
             with open(path, "wb") as f:
                 f.write(gif)
-            self.assertEqual(list(Image.open(path).getdata()), [224, 0, 255, 224])
+            image = Image.open(path)
+            self.assertEqual(list(image.getdata()), [0, 2, 1, 0])
+            self.assertEqual(image.info.get("transparency"), 0)
+            cube = expected_cube()
+            self.assertEqual(image.getpalette()[:12], [*RED, *cube[3], *cube[200], *BLACK])
 
 
 class PictureSourceErrorsTest(unittest.TestCase):

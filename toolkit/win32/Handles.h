@@ -79,38 +79,4 @@ class Selection {
   HGDIOBJ previous_;
 };
 
-// A COM interface pointer holding one reference.
-template <class Interface>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ~ComPtr() { reset(); }
-  ComPtr(ComPtr&& other) noexcept : pointer_(std::exchange(other.pointer_, nullptr)) {}
-  ComPtr& operator=(ComPtr&& other) noexcept {
-    if (this != &other) {
-      reset();
-      pointer_ = std::exchange(other.pointer_, nullptr);
-    }
-    return *this;
-  }
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-
-  void reset() {
-    if (pointer_) std::exchange(pointer_, nullptr)->Release();
-  }
-  // For functions that hand out a new reference through an out parameter.
-  Interface** put() {
-    reset();
-    return &pointer_;
-  }
-  void** putVoid() { return reinterpret_cast<void**>(put()); }
-  Interface* get() const { return pointer_; }
-  Interface* operator->() const { return pointer_; }
-  explicit operator bool() const { return pointer_ != nullptr; }
-
- private:
-  Interface* pointer_ = nullptr;
-};
-
 }  // namespace toolkit::win32

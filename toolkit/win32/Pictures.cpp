@@ -1,10 +1,10 @@
 #include "toolkit/win32/Pictures.h"
 
-#include <wincodec.h>
+#include <climits>
+#include <cstring>
 
 #include "resources/ResourceIds.h"
 #include "toolkit/rules/Geometry.h"
-#include "toolkit/win32/SystemLibrary.h"
 #include "toolkit/win32/Text.h"
 
 namespace toolkit::win32 {
@@ -17,99 +17,77 @@ int ResourceIdOf(Artwork artwork) {
 
 std::size_t SlotOf(Artwork artwork) { return artwork == Artwork::InfoBubble ? 0 : 1; }
 
-HRESULT LastErrorResult() { return HRESULT_FROM_WIN32(LastError()); }
-
-Status FromResult(HRESULT result) {
-  return SUCCEEDED(result) ? Status::Ok() : Status::Failed(static_cast<std::uint32_t>(result));
+// A palette entry as premultiplied blue, green, red and alpha.
+std::uint32_t Premultiplied(const RGBQUAD& entry) {
+  const std::uint32_t alpha = entry.rgbReserved;
+  const auto times = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
+  return alpha << 24 | times(entry.rgbRed) << 16 | times(entry.rgbGreen) << 8 |
+         times(entry.rgbBlue);
 }
 
 }  // namespace
 
-PictureLibrary::~PictureLibrary() {
-  scaled_.clear();
-  if (comStarted_) {
-    using CoUninitializeFn = void(WINAPI*)();
-    if (const auto uninitialize = Lookup<CoUninitializeFn>(ole32_.get(), "CoUninitialize"))
-      uninitialize();
+bool ReadIndexedBitmap(const void* bytes, std::size_t size, Pixels& out) {
+  BITMAPINFOHEADER header{};
+  if (!bytes || size < sizeof header) return false;
+  std::memcpy(&header, bytes, sizeof header);
+  if (header.biSize < sizeof header || header.biSize > size || header.biPlanes != 1 ||
+      header.biBitCount != 8 || header.biCompression != BI_RGB)
+    return false;
+  const bool fromTop = header.biHeight < 0;
+  const int width = header.biWidth;
+  // (The most negative height has no positive counterpart, and fits no picture either.)
+  const int height = header.biHeight == INT_MIN ? 0 : fromTop ? -header.biHeight : header.biHeight;
+  if (!FitsPicture(width, height)) return false;
+  const std::size_t colours = header.biClrUsed == 0 ? 256 : header.biClrUsed;
+  if (colours > 256) return false;
+  const std::size_t stride = (static_cast<std::size_t>(width) + 3) / 4 * 4;
+  const std::size_t paletteAt = header.biSize;
+  const std::size_t pixelsAt = paletteAt + colours * sizeof(RGBQUAD);
+  if (pixelsAt > size || (size - pixelsAt) / stride < static_cast<std::size_t>(height))
+    return false;
+
+  const auto* base = static_cast<const unsigned char*>(bytes);
+  std::array<std::uint32_t, 256> palette{};
+  for (std::size_t i = 0; i < colours; ++i) {
+    RGBQUAD entry{};
+    std::memcpy(&entry, base + paletteAt + i * sizeof entry, sizeof entry);
+    palette[i] = Premultiplied(entry);
   }
+  std::vector<std::uint32_t> data(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const int row = fromTop ? y : height - 1 - y;
+    const unsigned char* indexes = base + pixelsAt + static_cast<std::size_t>(row) * stride;
+    for (int x = 0; x < width; ++x) {
+      if (indexes[x] >= colours) return false;
+      data[static_cast<std::size_t>(y) * width + x] = palette[indexes[x]];
+    }
+  }
+  out = {width, height, std::move(data)};
+  return true;
 }
 
-HRESULT PictureLibrary::startCom() {
-  if (comStarted_) return S_OK;
-  ole32_.reset(LoadSystemLibrary(L"ole32.dll"));
-  if (!ole32_) return LastErrorResult();
-  using CoInitializeExFn = HRESULT(WINAPI*)(LPVOID, DWORD);
-  const auto initialize = Lookup<CoInitializeExFn>(ole32_.get(), "CoInitializeEx");
-  coCreateInstance_ = Lookup<decltype(coCreateInstance_)>(ole32_.get(), "CoCreateInstance");
-  if (!initialize || !coCreateInstance_) return LastErrorResult();
-  // The imaging component is a COM server; this thread is the program's one apartment.
-  const HRESULT result = initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  if (FAILED(result)) return result;
-  comStarted_ = true;
-  return S_OK;
-}
-
-Status PictureLibrary::check(Artwork artwork) const {
-  if (!FindResourceW(instance_, MAKEINTRESOURCEW(ResourceIdOf(artwork)), RT_RCDATA))
-    return LastErrorStatus();
-  return Status::Ok();
-}
-
-HRESULT PictureLibrary::decode(Artwork artwork, Pixels& out) {
+Status PictureLibrary::check(Artwork artwork) {
+  const std::size_t slot = SlotOf(artwork);
+  if (isRead_[slot]) return Status::Ok();
   const HRSRC resource =
-      FindResourceW(instance_, MAKEINTRESOURCEW(ResourceIdOf(artwork)), RT_RCDATA);
-  if (!resource) return LastErrorResult();
+      FindResourceW(instance_, MAKEINTRESOURCEW(ResourceIdOf(artwork)), RT_BITMAP);
+  if (!resource) return LastErrorStatus();
   const DWORD size = SizeofResource(instance_, resource);
   const HGLOBAL loaded = LoadResource(instance_, resource);
-  void* bytes = loaded ? LockResource(loaded) : nullptr;
-  if (!bytes || size == 0) return LastErrorResult();
-
-  HRESULT result = startCom();
-  if (FAILED(result)) return result;
-  // The original factory class, which Windows 7 has too.
-  ComPtr<IWICImagingFactory> factory;
-  result = coCreateInstance_(CLSID_WICImagingFactory1, nullptr, CLSCTX_INPROC_SERVER,
-                             IID_IWICImagingFactory, factory.putVoid());
-  if (FAILED(result)) return result;
-  ComPtr<IWICStream> stream;
-  if (FAILED(result = factory->CreateStream(stream.put()))) return result;
-  // The stream only reads the resource's bytes.
-  if (FAILED(result = stream->InitializeFromMemory(static_cast<BYTE*>(bytes), size))) return result;
-  ComPtr<IWICBitmapDecoder> decoder;
-  if (FAILED(result = factory->CreateDecoder(GUID_ContainerFormatGif, nullptr, decoder.put())))
-    return result;
-  if (FAILED(result = decoder->Initialize(stream.get(), WICDecodeMetadataCacheOnDemand)))
-    return result;
-  ComPtr<IWICBitmapFrameDecode> frame;
-  if (FAILED(result = decoder->GetFrame(0, frame.put()))) return result;
-  ComPtr<IWICFormatConverter> converter;
-  if (FAILED(result = factory->CreateFormatConverter(converter.put()))) return result;
-  if (FAILED(result = converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA,
-                                            WICBitmapDitherTypeNone, nullptr, 0.0,
-                                            WICBitmapPaletteTypeCustom)))
-    return result;
-  UINT width = 0, height = 0;
-  if (FAILED(result = converter->GetSize(&width, &height))) return result;
-  // (A side beyond INT_MAX turns negative, which fits no picture either.)
-  if (!FitsPicture(static_cast<int>(width), static_cast<int>(height))) return WINCODEC_ERR_BADIMAGE;
-  out.width = static_cast<int>(width);
-  out.height = static_cast<int>(height);
-  out.data.assign(static_cast<std::size_t>(width) * height, 0);
-  return converter->CopyPixels(nullptr, width * 4, width * height * 4,
-                               reinterpret_cast<BYTE*>(out.data.data()));
+  const void* bytes = loaded ? LockResource(loaded) : nullptr;
+  if (!bytes) return LastErrorStatus();
+  if (!ReadIndexedBitmap(bytes, size, natural_[slot])) return Status::Failed(ERROR_INVALID_DATA);
+  isRead_[slot] = true;
+  return Status::Ok();
 }
 
 Status PictureLibrary::prepare(Artwork artwork, UINT dpi, PreparedPicture& out) {
   out = find(artwork, dpi);
   if (out.bitmap) return Status::Ok();
 
-  const std::size_t slot = SlotOf(artwork);
-  if (!isDecoded_[slot]) {
-    const HRESULT result = decode(artwork, decoded_[slot]);
-    if (FAILED(result)) return FromResult(result);
-    isDecoded_[slot] = true;
-  }
-  const Pixels& natural = decoded_[slot];
+  if (const Status read = check(artwork); !read.ok) return read;
+  const Pixels& natural = natural_[SlotOf(artwork)];
   const Pixels pixels = ScaleNearest(natural, ScalePixels(natural.width, static_cast<int>(dpi)),
                                      ScalePixels(natural.height, static_cast<int>(dpi)));
   // A DPI that would make a picture larger than any display shows is refused, not held.

@@ -1,9 +1,10 @@
-// The program's two GIF pictures: decoded once from the executable's resources by the
-// Windows imaging component, and prepared once per DPI as premultiplied 32-bit bitmaps,
-// enlarged nearest-neighbour (they are pixel art) so that they keep their crisp pixels.
+// The program's two pictures: read once from the executable's bitmap resources (8-bit
+// bitmaps with their palettes, written by the build from the GIFs), and prepared once per
+// DPI as premultiplied 32-bit bitmaps, enlarged nearest-neighbour (they are pixel art) so
+// that they keep their crisp pixels. No image decoder and no COM: the resource is the
+// bitmap itself.
 #pragma once
 
-#include <unknwn.h>
 #include <windows.h>
 
 #include <array>
@@ -22,16 +23,22 @@ struct PreparedPicture {
   HBITMAP bitmap = nullptr;  // owned by the library
 };
 
+// The pixels of a bitmap resource as the build writes it (script/make-bitmap): a
+// BITMAPINFOHEADER, 8 bits per pixel uncompressed, rows from the top or the bottom, a
+// palette whose fourth byte is each entry's opacity, then the pixels. False, with `out`
+// left as it was, for anything else: another format, a size beyond what the program
+// holds, a palette or pixels cut short, an index beyond the palette.
+bool ReadIndexedBitmap(const void* bytes, std::size_t size, Pixels& out);
+
 class PictureLibrary {
  public:
   explicit PictureLibrary(HINSTANCE instance) : instance_(instance) {}
-  ~PictureLibrary();
   PictureLibrary(const PictureLibrary&) = delete;
   PictureLibrary& operator=(const PictureLibrary&) = delete;
 
-  // Whether the executable carries the picture; decoding waits until it is first drawn.
-  Status check(Artwork artwork) const;
-  // The picture at `dpi`, decoding and scaling it on first use at that DPI.
+  // Reads the picture from the executable on first use; fails if it is missing or damaged.
+  Status check(Artwork artwork);
+  // The picture at `dpi`, scaling it on first use at that DPI.
   Status prepare(Artwork artwork, UINT dpi, PreparedPicture& out);
   // The picture at `dpi` if prepared, else nothing to draw.
   PreparedPicture find(Artwork artwork, UINT dpi) const;
@@ -45,18 +52,10 @@ class PictureLibrary {
     UniqueBitmap bitmap;
   };
 
-  HRESULT startCom();
-  HRESULT decode(Artwork artwork, Pixels& out);
-
   HINSTANCE instance_;
-  // COM, from ole32 loaded with the first decoding: the opening boxes, which come first,
-  // need none of it, and the program starts as quickly as a bare message box.
-  UniqueModule ole32_;
-  bool comStarted_ = false;
-  HRESULT(WINAPI* coCreateInstance_)(REFCLSID, IUnknown*, DWORD, REFIID, void**) = nullptr;
   // Premultiplied blue, green, red and alpha from the lowest byte up.
-  std::array<Pixels, 2> decoded_{};
-  std::array<bool, 2> isDecoded_{};
+  std::array<Pixels, 2> natural_{};
+  std::array<bool, 2> isRead_{};
   std::vector<Scaled> scaled_;
 };
 
