@@ -6,7 +6,7 @@ import os
 from page import ROOT, PageTest
 
 ASSETS = {"info-bubble.gif": "image/gif", "question-bubble.gif": "image/gif",
-          "program.ico": "image/x-icon"}
+          "program-icon.png": "image/png"}
 
 
 class OneFileTest(PageTest):
@@ -25,7 +25,7 @@ class OneFileTest(PageTest):
                     captions: [...document.querySelectorAll('.window > header img')]
                                   .map(i => i.src),
                     picture: document.querySelector('.window[data-name="Form1"] .client img').src};""")
-        self.assertEqual(used["icon"], addresses["program.ico"])
+        self.assertEqual(used["icon"], addresses["program-icon.png"])
         self.assertTrue(used["captions"])
-        self.assertEqual(set(used["captions"]), {addresses["program.ico"]})
+        self.assertEqual(set(used["captions"]), {addresses["program-icon.png"]})
         self.assertEqual(used["picture"], addresses["info-bubble.gif"])

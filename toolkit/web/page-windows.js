@@ -29,7 +29,7 @@ mergeInto(LibraryManager.library, {
       frame.style.display = "none";
       if (!framed) frame.querySelector("header").remove();
       else if (!icon) frame.querySelector("header img").remove();
-      else frame.querySelector("header img").src = ui.asset("program.ico");
+      else frame.querySelector("header img").src = ui.asset("program-icon.png");
       frame.caption = ui.text(title, titleLength);
       // A framed window is a dialog named by its title and described by its labels; one
       // with no frame shows no title and is a plain surface.
