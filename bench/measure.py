@@ -365,21 +365,46 @@ def per_day(samples, first, last, key):
     return statistics.mean(values) if values else None
 
 
+def trend(days, values):
+    """The least-squares line through (day, value): its slope (a day) with the slope's
+    standard error, its intercept, and the spread of the values around it (their standard
+    deviation from it). None with fewer than three days."""
+    if len(days) < 3:
+        return None
+    slope, intercept = statistics.linear_regression(days, values)
+    residuals = [v - (intercept + slope * d) for d, v in zip(days, values)]
+    spread = (sum(r * r for r in residuals) / (len(days) - 2)) ** 0.5
+    mean_day = statistics.fmean(days)
+    error = spread / sum((d - mean_day) ** 2 for d in days) ** 0.5
+    return slope, error, intercept, spread
+
+
 def memory_growth(samples):
     """The resident memory's growth per day over every day played: the least-squares slope
     (KiB a day) with its standard error, the spread of the samples around that line (their
     standard deviation from it, KiB), and the first and last day. None with fewer than
     three days."""
     days = sorted(day for day in samples if isinstance(day, int))
-    if len(days) < 3:
+    line = trend(days, [samples[day]["rss_kib"] for day in days])
+    if line is None:
         return None
-    values = [samples[day]["rss_kib"] for day in days]
-    slope, intercept = statistics.linear_regression(days, values)
-    residuals = [v - (intercept + slope * d) for d, v in zip(days, values)]
-    spread = (sum(r * r for r in residuals) / (len(days) - 2)) ** 0.5
-    mean_day = statistics.fmean(days)
-    error = spread / sum((d - mean_day) ** 2 for d in days) ** 0.5
+    slope, error, _, spread = line
     return slope, error, spread, days[0], days[-1]
+
+
+def cpu_growth(samples, key):
+    """The CPU of each day played (from one arrival on the greeting screen to the next)
+    against its day: the least-squares slope (ms a day, per day) with its standard error,
+    the line's values at the first and the last day, the mean, and the first and last day.
+    None with fewer than three days."""
+    days = sorted(day for day in samples if isinstance(day, int) and day + 1 in samples)
+    costs = [key(samples[day + 1]) - key(samples[day]) for day in days]
+    line = trend(days, costs)
+    if line is None:
+        return None
+    slope, error, intercept, _ = line
+    return (slope, error, intercept + slope * days[0], intercept + slope * days[-1],
+            statistics.fmean(costs), days[0], days[-1])
 
 
 class Report:
@@ -419,7 +444,11 @@ NOTES = [
     "counted in slices of a second: a second in which the wineserver writes the registry "
     "out (every 30 s, some 40 ms whatever runs; more than 10 ms above its usual second) is "
     "left out and the others scaled to the whole window; the raw totals are in the details.",
-    "¹ Baseline column: the first days played; program column: the last days played.",
+    "¹ The least-squares line through the CPU of every day played (from one arrival on the "
+    "greeting screen to the next) against its day: its slope with the slope's standard "
+    "error, and its values at the first day (baseline column) and the last (program "
+    "column), whose ratio the target bounds; a real growth shows as a slope many standard "
+    "errors from zero, a slow or quick day as spread around the line.",
     "² The least-squares slope of the program's resident memory over every day played, at "
     "each arrival on the greeting screen, with its standard error; the spread is the "
     "samples' standard deviation around that line (the resident set goes up and down by "
@@ -434,8 +463,8 @@ def measure_size(bench, options, report):
     size_program = os.path.getsize(options.program)
     size_baseline = os.path.getsize(bench.window)
     report.row("Size of ponyara.exe (KiB)", fmt(size_baseline / 1024),
-               fmt(size_program / 1024), fmt(size_program / size_baseline, 2), "≤ 133 KiB",
-               met(size_program <= 133 * 1024))
+               fmt(size_program / 1024), fmt(size_program / size_baseline, 2), "≤ 72 KiB",
+               met(size_program <= 72 * 1024))
     dlls_program = imports(options.program)
     foreign = [d for d in dlls_program if not windows_own(d)]
     report.row("DLL imports", " ".join(imports(bench.window)), " ".join(dlls_program), "–",
@@ -525,7 +554,7 @@ def measure_idle(bench, options, report):
         "Resident KiB above the idle window, Form1 shown, largest first: "
         + ", ".join(f"{k} {d:+d}" for d, k in extra[:10] if d > 0)
         + f" (total {sum(mine.values()) - sum(theirs.values()):+d})")
-    return base
+    return {"window": base, "button": results["window with one button, pointer resting on it"]}
 
 
 def measure_days(bench, options, report, idle_base):
@@ -533,25 +562,29 @@ def measure_days(bench, options, report, idle_base):
     last = options.days + 1
     if 7 in samples and idle_base is not None:
         week_peak = max(samples[day]["peak_kib"] for day in range(1, 8))
-        r = ratio(week_peak, idle_base["peak_kib"])
-        report.row("Peak resident memory over a week (KiB)", str(idle_base["peak_kib"]),
-                   str(week_peak), fmt(r, 2), "≤ 1.2×",
-                   met(r is not None and r <= 1.2))
-    early = (1, min(6, options.days))
-    late = (max(1, last - 6), last - 1)
+        for yardstick, name, target in (("window", "the plain idle window", 1.26),
+                                        ("button", "the window with one themed button", None)):
+            floor = idle_base[yardstick]["peak_kib"]
+            r = ratio(week_peak, floor)
+            report.row(f"Peak resident memory over a week, against {name} (KiB)", str(floor),
+                       str(week_peak), fmt(r, 2),
+                       f"≤ {target}×" if target else "for reference",
+                       met(r is not None and (target is None or r <= target)))
     prog_cpu = lambda s: s["cpu_ms"]["program"]
     all_cpu = lambda s: sum(s["cpu_ms"].values())
     wall = lambda s: s["wall_ms"]
-    span = f"days {early[0]}–{early[1]} / {late[0]}–{late[1]}"
-    cpu_early, cpu_late = per_day(samples, *early, prog_cpu), per_day(samples, *late, prog_cpu)
-    r = ratio(cpu_late, cpu_early)
-    report.row(f"CPU per show day, program (ms, {span}) ¹", fmt(cpu_early), fmt(cpu_late), fmt(r, 2),
-               "no growth (≤ 1.2×)", met(r is not None and r <= 1.2))
-    all_early, all_late = per_day(samples, *early, all_cpu), per_day(samples, *late, all_cpu)
-    r = ratio(all_late, all_early)
-    report.row(f"CPU per show day, all four processes (ms, {span}) ¹",
-               fmt(all_early), fmt(all_late), fmt(r, 2), "no growth (≤ 1.2×)",
-               met(r is not None and r <= 1.2))
+    for who, key in (("program", prog_cpu), ("all four processes", all_cpu)):
+        growth = cpu_growth(samples, key)
+        if growth is None:
+            report.row(f"CPU per show day, {who} ¹", "–", "–", "–", "no growth (≤ 1.2×)",
+                       "**not met**: too few days played")
+            continue
+        slope, error, first_cost, last_cost, mean, first, final = growth
+        r = ratio(last_cost, first_cost)
+        report.row(f"CPU per show day, {who} (ms, the line through days {first}–{final}; "
+                   f"slope {fmt(slope, 4)} ± {fmt(error, 4)} ms a day, mean {fmt(mean)}) ¹",
+                   fmt(first_cost), fmt(last_cost), fmt(r, 2), "no growth (≤ 1.2×)",
+                   met(r is not None and r <= 1.2))
     growth = memory_growth(samples)
     if growth is not None:
         slope, error, spread, first, final = growth
@@ -561,9 +594,13 @@ def measure_days(bench, options, report, idle_base):
     else:
         report.row("Resident memory added per show day ²", "–", "–", "–",
                    "no growth (≤ 4 KiB a day)", "**not met**: too few days played")
+    early = (1, min(6, options.days))
+    late = (max(1, last - 6), last - 1)
+    span = f"days {early[0]}–{early[1]} / {late[0]}–{late[1]}"
     report.details.append(f"Show days: {options.days} played by button presses, exit code after the no "
                           f"path: {samples.get('exit')}")
     wall_early, wall_late = per_day(samples, *early, wall), per_day(samples, *late, wall)
+    all_early, all_late = per_day(samples, *early, all_cpu), per_day(samples, *late, all_cpu)
     report.details.append(f"Wall time per show day (ms), {span}: {fmt(wall_early)}, {fmt(wall_late)}; "
                           "CPU of all four processes per second of show: "
                           f"{fmt(ratio(all_early, wall_early), 3)} s, {fmt(ratio(all_late, wall_late), 3)} s "

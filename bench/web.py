@@ -2,9 +2,12 @@
 """The web page's figures: page load to the first box, from the server and from a file://
 address, idle CPU of the browser and its renderer with the pointer parked (against a blank
 page with no script and one that has sounded), the timers the page asks for while each
-screen rests, and the gzipped size of the page, one file with everything inside. Prints a table and appends it to --append.
+screen rests, the first box on a slow phone against a blank page's load (bench/phone.py),
+and the gzipped size of the page, one file with everything inside. Prints a table and
+appends it to --append.
 
-    bench/web.py [--runs N] [--idle-seconds N] [--idle-rounds N] [--append FILE] [--no-build]
+    bench/web.py [--runs N] [--idle-seconds N] [--idle-rounds N] [--phone-rounds N]
+                 [--append FILE] [--no-build]
 
 Builds the page with the `web` preset first (unless --no-build), serves it on 127.0.0.1
 from a folder of its own, and drives headless Chromium through chromedriver.
@@ -24,6 +27,7 @@ sys.path.insert(0, os.path.join(ROOT, "harness"))
 
 from selenium.webdriver.common.by import By  # noqa: E402
 
+import phone  # noqa: E402
 import webpage as page  # noqa: E402  (what the web suite knows of the page, shared)
 from webserver import PAGE_FILES, Server  # noqa: E402
 
@@ -241,27 +245,30 @@ def measure(options):
                 for screen, then in (("Form1", "Form2"), ("Form2", "Form3"), ("Form3", "Form4")):
                     click_forward(driver, screen, then)
                     timers[then].append(rest(driver, options)[1])
-    finally:
         driver.quit()
+        driver = None
+        on_phone = phone.measure(server.url + "blank.html", server.url, options.phone_rounds)
+    finally:
+        if driver:
+            driver.quit()
         server.close()
         shutil.rmtree(site, ignore_errors=True)
 
     with open(os.path.join(page.SITE, "index.html"), "rb") as html:
         size = len(gzip.compress(html.read(), 9))
     return ({where: statistics.median(times) for where, times in first_box.items()}, idle,
-            timers, size)
+            timers, size, on_phone)
 
 
 def spread(values):
     return f"{statistics.median(values):.1f} ({min(values):.1f}–{max(values):.1f})"
 
 
-def table(first_box_ms, idle, timers, size, options):
+def table(first_box_ms, idle, timers, size, on_phone, options):
     blank, show = statistics.median(idle["blank"]), statistics.median(idle["Form1"])
     sounded = statistics.median(idle["sounded"])
     ratio = show / blank if blank else float("inf")
     sounded_ratio = show / sounded if sounded else float("inf")
-    kib = size / 1024
     of = f"median (least–most) of {options.idle_rounds}, rounds interleaved"
     rows = [
         (f"Page load to the first box, {label} (ms, median of {options.runs})", "–",
@@ -280,9 +287,11 @@ def table(first_box_ms, idle, timers, size, options):
          max(timers[screen]) == 0)
         for screen in ("Form1", "Form2", "Form3", "Form4")
     ] + [
-        ("index.html, the whole page, gzipped (KiB)", "–", f"{kib:.1f}", "–", "≤ 60 KB",
-         size <= 60_000),
+        ("index.html, the whole page, gzipped at level 9 (bytes)", "–", f"{size:,}", "–",
+         "≤ 40,000 bytes", size <= 40_000),
     ]
+    phone_row, phone_note = phone.rows(on_phone, spread)
+    rows.insert(2, phone_row)
     lines = ["## The web page (headless Chromium)", "",
              "| Figure | Blank page ¹ | Page | Ratio | Target | Met |",
              "|---|---|---|---|---|---|"]
@@ -302,7 +311,7 @@ def table(first_box_ms, idle, timers, size, options):
               "³ Every setTimeout, setInterval and requestAnimationFrame the page calls and "
               "every time an interval fires, counted by a script the bench puts before the "
               "page's own; the most of any round (Form2 to Form3 in one round). Baseline "
-              "column: the most of the two blank pages.", ""]
+              "column: the most of the two blank pages.", phone_note, ""]
     return "\n".join(lines)
 
 
@@ -311,6 +320,7 @@ def main():
     parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--idle-seconds", type=int, default=10)
     parser.add_argument("--idle-rounds", type=int, default=5)
+    parser.add_argument("--phone-rounds", type=int, default=5)
     parser.add_argument("--append", help="a file to append the table to")
     parser.add_argument("--no-build", action="store_true")
     options = parser.parse_args()
