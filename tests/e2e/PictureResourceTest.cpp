@@ -125,9 +125,11 @@ struct DamageCase {
 const DamageCase kDamageCases[] = {
     {"Missing", [](std::vector<unsigned char>) { return std::vector<unsigned char>{}; },
      ERROR_RESOURCE_NAME_NOT_FOUND},
+    // Two bytes short of its last row: what follows it in the file (padding, as a rule)
+    // is no part of it.
     {"CutShortInItsPixels",
      [](std::vector<unsigned char> good) {
-       good.resize(good.size() - 100);
+       good.resize(good.size() - 2);
        return good;
      },
      ERROR_INVALID_DATA},
