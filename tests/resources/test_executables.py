@@ -204,6 +204,15 @@ class ProgramChecks:
         self.assertEqual([n for n in names if n not in SYSTEM_DLLS], [],
                          "no runtime DLL of the compiler (libstdc++, libgcc, libwinpthread)")
 
+    def test_no_exception_machinery_of_the_runtime(self):
+        # The names the runtime gives its exception classes' type information, which come
+        # with its throwing helpers and its unwinder (cmake/RuntimeFailure.cmake).
+        with open(self.path, "rb") as f:
+            image = f.read()
+        for name in (b"St9exception", b"St12length_error", b"St9bad_alloc",
+                     b"St11logic_error", b"St12out_of_range", b"terminate called"):
+            self.assertNotIn(name, image, name.decode())
+
 
 for _number, (_path, _machine) in enumerate(programs(), 1):
     _name = f"Program{_number}Test"
