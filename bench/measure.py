@@ -392,6 +392,13 @@ def memory_growth(samples):
     return slope, error, spread, days[0], days[-1]
 
 
+# The most the CPU of a show day may grow a day, as a share of a day's mean: a day's work
+# more every thousand days. The machine's own drift during one run (other programs' load)
+# moved the slope by about ±0.05 % a day in either direction; a leak that costs a tick more
+# each day shows far above it.
+CPU_GROWTH_LIMIT = 0.001
+
+
 def cpu_growth(samples, key):
     """The CPU of each day played (from one arrival on the greeting screen to the next)
     against its day: the least-squares slope (ms a day, per day) with its standard error,
@@ -446,9 +453,10 @@ NOTES = [
     "left out and the others scaled to the whole window; the raw totals are in the details.",
     "¹ The least-squares line through the CPU of every day played (from one arrival on the "
     "greeting screen to the next) against its day: its slope with the slope's standard "
-    "error, and its values at the first day (baseline column) and the last (program "
-    "column), whose ratio the target bounds; a real growth shows as a slope many standard "
-    "errors from zero, a slow or quick day as spread around the line.",
+    "error, its values at the first day (baseline column) and the last (program column) "
+    "and their ratio; the target bounds the slope. A slow or quick day is spread around "
+    "the line, a load on the machine that changes during the run tilts it a little, and a "
+    "real growth shows as a slope far beyond both.",
     "² The least-squares slope of the program's resident memory over every day played, at "
     "each arrival on the greeting screen, with its standard error; the spread is the "
     "samples' standard deviation around that line (the resident set goes up and down by "
@@ -575,16 +583,16 @@ def measure_days(bench, options, report, idle_base):
     wall = lambda s: s["wall_ms"]
     for who, key in (("program", prog_cpu), ("all four processes", all_cpu)):
         growth = cpu_growth(samples, key)
+        target = f"no growth (slope ≤ {CPU_GROWTH_LIMIT:.1%} of the mean a day)"
         if growth is None:
-            report.row(f"CPU per show day, {who} ¹", "–", "–", "–", "no growth (≤ 1.2×)",
+            report.row(f"CPU per show day, {who} ¹", "–", "–", "–", target,
                        "**not met**: too few days played")
             continue
         slope, error, first_cost, last_cost, mean, first, final = growth
-        r = ratio(last_cost, first_cost)
         report.row(f"CPU per show day, {who} (ms, the line through days {first}–{final}; "
                    f"slope {fmt(slope, 4)} ± {fmt(error, 4)} ms a day, mean {fmt(mean)}) ¹",
-                   fmt(first_cost), fmt(last_cost), fmt(r, 2), "no growth (≤ 1.2×)",
-                   met(r is not None and r <= 1.2))
+                   fmt(first_cost), fmt(last_cost), fmt(ratio(last_cost, first_cost), 2),
+                   target, met(slope <= CPU_GROWTH_LIMIT * mean))
     growth = memory_growth(samples)
     if growth is not None:
         slope, error, spread, first, final = growth
