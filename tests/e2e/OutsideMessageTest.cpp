@@ -91,16 +91,22 @@ TEST(OutsideCommands, ScreensTakeNoMaximizeMinimizeSizeOrRestoreNorTheBlackScree
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
   HWND form1 = show.FindScreen(Form::Form1);
-  HWND form2 = show.FindScreen(Form::Form2);
+  HWND form2 = show.ReachScreen(Form::Form2);
   ASSERT_NE(form2, nullptr);
   // The screen in front, and one hidden behind it that a restore would show.
-  ASSERT_NO_FATAL_FAILURE(ExpectRefused({form1, form2}, {{SC_MAXIMIZE, "SC_MAXIMIZE"},
+  ASSERT_NO_FATAL_FAILURE(ExpectRefused({form2, form1}, {{SC_MAXIMIZE, "SC_MAXIMIZE"},
                                                          {SC_MINIMIZE, "SC_MINIMIZE"},
                                                          {SC_SIZE, "SC_SIZE"},
                                                          {SC_RESTORE, "SC_RESTORE"},
                                                          {SC_MAXIMIZE | HTCAPTION, "SC_MAXIMIZE+2"},
                                                          {SC_HOTKEY, "SC_HOTKEY"}}));
-  HWND warning = show.ReachWarning();
+  ASSERT_NO_FATAL_FAILURE(show.Forward(Form::Form2));
+  ASSERT_NE(show.ExpectScreen(Form::Form3, 0), nullptr);
+  ASSERT_NO_FATAL_FAILURE(show.Forward(Form::Form3));
+  HWND form4 = show.ExpectScreen(Form::Form4, 0);
+  ASSERT_NE(form4, nullptr);
+  driver::ClickWindow(driver::Child(form4, driver::kCommand2));
+  HWND warning = show.ExpectBox(kWarningBox, form4);
   ASSERT_NE(warning, nullptr);
   ASSERT_TRUE(show.program().DismissBox(warning));
   HWND form5 = show.program().WaitForShownScreen(L"Form5", 2s);
