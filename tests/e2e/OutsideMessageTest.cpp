@@ -87,6 +87,34 @@ TEST(OutsideCommands, ControlsTakeNoSystemCommandAndForm1GoesOnAfterThem) {
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
 }
 
+// The keys a person presses on a focused button still reach its screen: Alt+Space opens
+// the window menu, Esc closes it, and Alt+F4 asks the screen to close, which ends the show
+// from Form1.
+TEST(OutsideCommands, AltSpaceAndAltF4OnAFocusedButtonStillReachTheScreen) {
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
+  HWND form1 = show.FindScreen(Form::Form1);
+  ASSERT_TRUE(driver::BringToFront(form1));
+  ASSERT_EQ(driver::FocusOf(form1), driver::Child(form1, driver::kCommand1));
+  driver::PressKeys({VK_MENU, VK_SPACE});
+  GUITHREADINFO info{};
+  EXPECT_TRUE(driver::WaitFor([&] { return InModalLoop(form1, &info); }, 3s))
+      << "Alt+Space opened no window menu";
+  EXPECT_EQ(info.hwndMenuOwner, form1);
+  EXPECT_TRUE(driver::WaitFor(
+      [&] {
+        if (!InModalLoop(form1)) return true;
+        driver::PressKey(VK_ESCAPE);
+        return Settled(form1) && !InModalLoop(form1);
+      },
+      3s))
+      << "Esc left the window menu open";
+  ASSERT_TRUE(Settled(form1));
+  EXPECT_TRUE(driver::IsShown(form1));
+  driver::PressKeys({VK_MENU, VK_F4});
+  show.ExpectEnd();
+}
+
 TEST(OutsideCommands, ScreensTakeNoMaximizeMinimizeSizeOrRestoreNorTheBlackScreenAMove) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
