@@ -252,7 +252,9 @@ TEST_P(OutsideMessages, LeaveTheShowPlayingToTheApologyAndTheCredits) {
       program.DismissBox(box, 2s);
       continue;
     }
-    HWND screen = program.TheVisibleScreen();
+    // The black screen covers Form4, which may stay shown under it.
+    HWND screen = program.WaitForShownScreen(L"Form5", 0ms);
+    if (!screen) screen = program.TheVisibleScreen();
     if (!screen) {
       driver::WaitFor(
           [&] {
