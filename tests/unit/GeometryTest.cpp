@@ -81,6 +81,12 @@ TEST(Monitors, AWindowBelongsToTheWorkAreaThatHoldsMostOfItElseTheNearest) {
       {"far right of the primary", {2500, 500, 2600, 600}, &kTwo[1]},
   };
   for (const auto& c : cases) EXPECT_EQ(toolkit::MonitorOf(kTwo, c.frame), c.monitor) << c.what;
+  // Side by side, the right one 500 pixels lower: a window above it, or below the left
+  // one, is nearer the other across than the one it stands over or under.
+  const Monitor staggered[] = {{{0, 0, 1000, 1000}, {0, 0, 1000, 960}, false},
+                               {{1000, 500, 2000, 1500}, {1000, 500, 2000, 1460}, true}};
+  EXPECT_EQ(toolkit::MonitorOf(staggered, {1100, 100, 1200, 200}), &staggered[0]) << "above";
+  EXPECT_EQ(toolkit::MonitorOf(staggered, {900, 1600, 950, 1700}), &staggered[1]) << "below";
 }
 
 TEST(Monitors, TheBlackScreenCoversTheMonitorWhoseWholeAreaHoldsMostOfItsScreen) {
