@@ -12,7 +12,9 @@ namespace {
 int HoldOn(Session& show, HWND window, const driver::Hold& hold) {
   EXPECT_TRUE(driver::BringToFront(window));
   const int keyDowns = driver::HoldKey(hold);
-  EXPECT_GT(keyDowns, 1) << "the X server repeated no " << hold.keys;
+  EXPECT_NE(keyDowns, -1) << "xdotool (Debian's xdotool) could not press or release " << hold.keys
+                          << " on the X keyboard";
+  EXPECT_GT(keyDowns, 1) << "the X server repeated no " << hold.keys << " (xset r on)";
   EXPECT_TRUE(show.program().Settled()) << "the program did not answer after " << hold.keys;
   return keyDowns;
 }

@@ -41,9 +41,11 @@ FIREFOX_DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "firef
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
 # Whether the program waits for the page's next event with every event handled, or has
-# ended (the line that plays the show again is up).
-SETTLED = ("return document.documentElement.hasAttribute('data-waiting') || "
-           "!!document.getElementById('again')")
+# ended (the line that plays the show again is up): asked after a turn of the page's
+# event loop, so that whatever was queued before the question has run.
+SETTLED = """return new Promise(answer => setTimeout(() => answer(
+    document.documentElement.hasAttribute('data-waiting') ||
+    !!document.getElementById('again')), 0));"""
 
 # Keys by their DOM names, as the cases press them; a chord joins its keys with "+".
 ENTER, SPACE, ESC, TAB, SHIFT_TAB = "Enter", " ", "Escape", "Tab", "Shift+Tab"
