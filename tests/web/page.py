@@ -141,10 +141,10 @@ class Chromium(SeleniumEngine):
 
 
 class WebKit(SeleniumEngine):
-    """WebKitGTK's MiniBrowser, on an X display of its own."""
+    """WebKitGTK's MiniBrowser, on an X display of its own; with `scripts` false, the
+    page's scripts do not run."""
 
-
-    def __init__(self, scale=1.0, width=1024, height=768):
+    def __init__(self, scale=1.0, width=1024, height=768, scripts=True):
         read, write = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width + 64}x{height + 128}x24",
@@ -159,6 +159,8 @@ class WebKit(SeleniumEngine):
         options = webdriver.WebKitGTKOptions()
         options.binary_location = MINIBROWSER
         options.add_argument("--automation")
+        if not scripts:
+            options.add_argument("--enable-javascript=false")
         try:
             driver = RemoteWebDriver(command_executor=self.service.service_url, options=options)
             driver.set_window_rect(0, 0, width, height)
