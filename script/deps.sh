@@ -5,7 +5,7 @@
 # The build writes the pictures' bitmaps from the GIFs with Python and Pillow.
 PONYARA_PKGS_BUILD="cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 nlohmann-json3-dev python3 python3-pil"
 PONYARA_PKGS_UNIT="g++ cmake make libgtest-dev googletest nlohmann-json3-dev"
-PONYARA_PKGS_WINE="wine wine64 wine32:i386 xvfb xserver-xephyr xauth x11-utils fonts-ipafont-gothic fonts-wine"
+PONYARA_PKGS_WINE="wine wine64 wine32:i386 xvfb xserver-xephyr xauth x11-utils xdotool fonts-ipafont-gothic fonts-wine"
 PONYARA_PKGS_CHECKS="python3 python3-pefile python3-pil icoutils imagemagick"
 PONYARA_PKGS_RELEASE="python3 coreutils"
 # The page is built with Emscripten, and played in Chromium, in WebKitGTK (its MiniBrowser

@@ -40,6 +40,13 @@ PAGE_FILES = {"/" + name for name in webserver.PAGE_FILES}
 FIREFOX_DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox")
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
+# Whether the program waits for the page's next event with every event handled, or has
+# ended (the line that plays the show again is up): asked after a turn of the page's
+# event loop, so that whatever was queued before the question has run.
+SETTLED = """return new Promise(answer => setTimeout(() => answer(
+    document.documentElement.hasAttribute('data-waiting') ||
+    !!document.getElementById('again')), 0));"""
+
 # Keys by their DOM names, as the cases press them; a chord joins its keys with "+".
 ENTER, SPACE, ESC, TAB, SHIFT_TAB = "Enter", " ", "Escape", "Tab", "Shift+Tab"
 COPY, SELECT_ALL = "Control+c", "Control+a"
@@ -346,6 +353,11 @@ class PageTest(unittest.TestCase):
         self.click_through("Form2", then="Form3")
         return self.click_through("Form3", then="Form4")
 
-    def settle(self, seconds=0.1):
-        time.sleep(seconds)
+    def settle(self, seconds=None):
+        """The page's state once the program has handled every event the page had for it
+        and waits for the next (the page marks that); after `seconds` at least, for a case
+        whose behaviour takes time."""
+        if seconds:
+            time.sleep(seconds)
+        wait_until(lambda: self.page.run(SETTLED), what="the program to handle its events")
         return self.state()
