@@ -4,10 +4,20 @@
 
 namespace toolkit {
 
-void TickPacer::add(std::uint64_t intervalMs, std::uint64_t now, Handler onTick) {
+void TickPacer::add(std::uint64_t intervalMs, std::uint64_t now, Handler onTick,
+                    const void* owner) {
   intervalMs = std::max<std::uint64_t>(intervalMs, 1);
   timers_.push_back(
-      std::make_unique<Timer>(Timer{intervalMs, now + intervalMs, std::move(onTick), true}));
+      std::make_unique<Timer>(Timer{intervalMs, now + intervalMs, std::move(onTick), owner, true}));
+}
+
+void TickPacer::refreshOwed(const void* owner) {
+  for (std::size_t index = 0; index < timers_.size() && !stopped_; ++index) {
+    Timer& timer = *timers_[index];
+    if (timer.owner != owner || !timer.refreshes() || !timer.owed) continue;
+    timer.owed = false;
+    timer.onTick();
+  }
 }
 
 void TickPacer::noteActivity() {

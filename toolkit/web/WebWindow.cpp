@@ -121,11 +121,14 @@ Status WebWindow::addButton(const ButtonLayout& layout, Handler onClick) {
 Status WebWindow::startTimer(const TimerLayout& layout, Handler onTick) {
   const Status status = CheckInterval(layout.intervalMs);
   if (!status.ok) return status;
-  pacer_.add(static_cast<std::uint64_t>(layout.intervalMs), Now(), std::move(onTick));
+  pacer_.add(static_cast<std::uint64_t>(layout.intervalMs), Now(), std::move(onTick), this);
   return Status::Ok();
 }
 
 Status WebWindow::show(Placement placement) {
+  // Its title and labels as they are now before it appears: a screen reader reads the
+  // title as the window comes to the front.
+  pacer_.refreshOwed(this);
   PageFrame frame;
   if (!web_show(id_, &frame)) return Status::Failed(kPageFailure);
   if (!covering_) place(placement, frame);

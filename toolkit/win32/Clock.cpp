@@ -35,10 +35,14 @@ LRESULT Clock::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-Status Clock::add(int intervalMs, Handler onTick) {
+Status Clock::add(int intervalMs, Handler onTick, const void* owner) {
   if (const Status refused = CheckInterval(intervalMs); !refused.ok) return refused;
-  pacer_.add(static_cast<std::uint64_t>(intervalMs), GetTickCount64(), std::move(onTick));
+  pacer_.add(static_cast<std::uint64_t>(intervalMs), GetTickCount64(), std::move(onTick), owner);
   return repace() ? Status::Ok() : LastErrorStatus();
+}
+
+void Clock::refreshOwed(const void* owner) {
+  if (!stopped_) pacer_.refreshOwed(owner);
 }
 
 void Clock::beat() {

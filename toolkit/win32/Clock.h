@@ -21,8 +21,10 @@ class Clock {
 
   // Registers the clock's window class and makes its window.
   Status start(HINSTANCE instance);
-  // A timer ticking every `intervalMs`, from one interval from now.
-  Status add(int intervalMs, Handler onTick);
+  // A timer of window `owner` ticking every `intervalMs`, from one interval from now.
+  Status add(int intervalMs, Handler onTick, const void* owner);
+  // Before `owner` is shown: its refreshes that owe a tick have it now.
+  void refreshOwed(const void* owner);
   // What happened: a beat soon if it is what the timers follow (a click, key, message box
   // or screen change).
   void noteActivity(Activity activity);

@@ -193,10 +193,13 @@ void ScreenWindow::onCloseRequest(CloseRequest request) {
 }
 
 Status ScreenWindow::startTimer(const TimerLayout& layout, Handler onTick) {
-  return clock_.add(layout.intervalMs, std::move(onTick));
+  return clock_.add(layout.intervalMs, std::move(onTick), this);
 }
 
 Status ScreenWindow::show(Placement placement) {
+  // Its title and labels as they are now before it becomes visible: a screen reader reads
+  // the title as the window comes to the front.
+  clock_.refreshOwed(this);
   clock_.noteActivity(Activity::ScreenShown);
   const HWND window = window_.get();
   Status status = prepareArtwork();
