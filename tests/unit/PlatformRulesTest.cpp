@@ -103,12 +103,9 @@ TEST(PressFilter, HoldsForAnyTimeAScreenStaysUpAndAcrossTheTickCountsWrap) {
 
 TEST(Intervals, APositiveIntervalRunsAndZeroOrLessIsRefused) {
   for (const int interval : {1, 250, 3500, 0x7FFFFFFF})
-    EXPECT_TRUE(toolkit::CheckInterval(interval).ok) << interval;
-  for (const int interval : {0, -1, -3500, -0x7FFFFFFF - 1}) {
-    const toolkit::Status status = toolkit::CheckInterval(interval);
-    EXPECT_FALSE(status.ok) << interval;
-    EXPECT_EQ(status.systemError, toolkit::kRefusedInterval) << interval;
-  }
+    EXPECT_TRUE(toolkit::TakesInterval(interval)) << interval;
+  for (const int interval : {0, -1, -3500, -0x7FFFFFFF - 1})
+    EXPECT_FALSE(toolkit::TakesInterval(interval)) << interval;
 }
 
 TEST(Activity, WhatTheUserOrTheShowDoesQuickensThePaceAndNothingElse) {
@@ -117,9 +114,10 @@ TEST(Activity, WhatTheUserOrTheShowDoesQuickensThePaceAndNothingElse) {
     Activity activity;
     bool quickens;
   } cases[] = {
-      {Activity::Press, true},        {Activity::Key, true},         {Activity::BoxOpened, true},
-      {Activity::BoxClosed, true},    {Activity::ScreenShown, true}, {Activity::ScreenHidden, true},
-      {Activity::PointerMove, false}, {Activity::Other, false},
+      {Activity::Press, true},
+      {Activity::Key, true},
+      {Activity::PointerMove, false},
+      {Activity::Other, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(toolkit::QuickensPace(c.activity), c.quickens) << static_cast<int>(c.activity);

@@ -1,7 +1,7 @@
 // The windows' timers, all served by one platform timer whose pace this decides.
 //
-// The 1 ms timers refresh titles and labels, and only a click, a key, a message box or a
-// screen change can change what they set. So after each of those every such timer owes one
+// The 1 ms timers refresh titles and labels, and only a click or a key, whose handler may
+// move the day on, can change what they set. So after each of those every such timer owes one
 // tick, which the platform timer gives at the quickest pace Windows offers; once each has
 // ticked, the show rests: the pacer asks for no beat at all until the next activity. A
 // window about to be shown has its own owed refreshes first, so that it never comes to the
@@ -28,7 +28,7 @@ class TickPacer {
   // start.
   void add(std::uint64_t intervalMs, std::uint64_t now, Handler onTick,
            const void* owner = nullptr);
-  // A click, key, message box or screen change: every refresh owes a tick.
+  // A click or a key: every refresh owes a tick.
   void noteActivity();
   // One beat of the platform timer: every timer whose time has come ticks once. Each
   // timer's next tick is set before its handler runs, since a handler may open a message
@@ -39,8 +39,6 @@ class TickPacer {
   void refreshOwed(const void* owner);
   // How long from now until the platform timer should beat; none while the show rests.
   std::optional<std::uint64_t> pace(std::uint64_t now) const;
-  // No timer ticks any more.
-  void stop() { stopped_ = true; }
 
  private:
   struct Timer {
@@ -55,7 +53,6 @@ class TickPacer {
 
   // Held by pointer: a handler may add a timer while another one's handler runs.
   std::vector<std::unique_ptr<Timer>> timers_;
-  bool stopped_ = false;
 };
 
 }  // namespace toolkit
