@@ -158,7 +158,8 @@ ponyara_xvfb() {
       echo "ponyara_xvfb: Xvfb :$num did not start (display in use?)" >&2
       return 1
     fi
-    (( ++tries > 100 )) && { echo "ponyara_xvfb: Xvfb :$num does not answer" >&2; return 1; }
+    # Up to 30 s: a loaded machine (a build beside the suite, two cores) can take long.
+    (( ++tries > 300 )) && { echo "ponyara_xvfb: Xvfb :$num does not answer in 30 s" >&2; return 1; }
     sleep 0.1
   done
   export DISPLAY=":$num"
