@@ -4,15 +4,17 @@
 
 PONYARA_PKGS_BUILD="cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 nlohmann-json3-dev"
 PONYARA_PKGS_UNIT="g++ cmake make libgtest-dev googletest nlohmann-json3-dev"
-PONYARA_PKGS_WINE="wine wine64 wine32:i386 xvfb xserver-xephyr xauth x11-utils fonts-ipafont-gothic fonts-wine"
+PONYARA_PKGS_WINE="wine wine64 wine32:i386 xvfb xserver-xephyr xauth x11-utils xdotool fonts-ipafont-gothic fonts-wine"
 PONYARA_PKGS_CHECKS="python3 python3-pefile python3-pil icoutils imagemagick"
 PONYARA_PKGS_RELEASE="python3 coreutils"
 # The page is built with Emscripten, and played in Chromium, in WebKitGTK (its MiniBrowser
 # through WebKitWebDriver, on an Xvfb) and in Firefox (driven by npm's puppeteer-core, hence
 # Node.js and npm).
 PONYARA_PKGS_WEB_BUILD="emscripten binaryen"
+# The page without scripts is read in a text browser (w3m) and checked by an HTML parser
+# (html5lib); its printout is read from the PDF (poppler-utils' pdftoppm).
 PONYARA_PKGS_WEB="$PONYARA_PKGS_WEB_BUILD chromium chromium-driver python3-selenium fonts-noto-cjk
-  webkit2gtk-driver firefox-esr xvfb xauth nodejs"
+  webkit2gtk-driver firefox-esr xvfb xauth nodejs w3m python3-html5lib poppler-utils"
 # Debian's nodejs comes without npm; a Node.js from elsewhere may bring its own.
 command -v npm >/dev/null 2>&1 || PONYARA_PKGS_WEB="$PONYARA_PKGS_WEB npm"
 

@@ -6,53 +6,78 @@ namespace driver {
 
 namespace {
 
-WORD ScanCode(WORD vk) { return static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)); }
+// The key-downs of one key that reach the desktop's input queue, counted by a low-level
+// hook of the driver's thread while it lives (the thread reads its messages meanwhile).
+class KeyDownCount {
+ public:
+  explicit KeyDownCount(WORD vk)
+      : hook_(SetWindowsHookExW(WH_KEYBOARD_LL, &Count, GetModuleHandleW(nullptr), 0)) {
+    vk_ = vk;
+    count_ = 0;
+  }
+  ~KeyDownCount() {
+    if (hook_) UnhookWindowsHookEx(hook_);
+  }
+  KeyDownCount(const KeyDownCount&) = delete;
+  KeyDownCount& operator=(const KeyDownCount&) = delete;
+  int count() const { return count_; }
 
-void SendKey(WORD vk, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.wScan = ScanCode(vk);
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &input, sizeof input);
+ private:
+  static LRESULT CALLBACK Count(int code, WPARAM message, LPARAM data) {
+    if (code == HC_ACTION && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) &&
+        reinterpret_cast<const KBDLLHOOKSTRUCT*>(data)->vkCode == vk_)
+      ++count_;
+    return CallNextHookEx(nullptr, code, message, data);
+  }
+  static inline WORD vk_ = 0;
+  static inline int count_ = 0;
+  HHOOK hook_;
+};
+
+// Reads the driver thread's messages (the hook's calls come so) for `time`, or until
+// `done` holds.
+template <typename Done>
+bool PumpUntil(Millis time, Done done) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + time;
+  for (;;) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    if (done()) return true;
+    const auto left = std::chrono::duration_cast<Millis>(end - Clock::now()).count();
+    if (left <= 0) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left < 10 ? left : 10),
+                              QS_ALLINPUT);
+  }
 }
 
-// The window of `thread` that keys go to now: the focus, else the active window.
-HWND KeyWindowOf(DWORD thread) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(thread, &info)) return nullptr;
-  return info.hwndFocus ? info.hwndFocus : info.hwndActive;
-}
+bool IsDown(WORD vk) { return (GetAsyncKeyState(vk) & 0x8000) != 0; }
 
-bool PostRepeat(DWORD thread, WORD vk, bool alt) {
-  const HWND target = KeyWindowOf(thread);
-  // A repeat count of 1, the scan code, Alt if held, and "the key was already down".
-  const LPARAM keyData =
-      1 | (LPARAM{ScanCode(vk)} << 16) | (LPARAM{alt ? 1 : 0} << 29) | (LPARAM{1} << 30);
-  return target && PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, keyData);
+// Runs xdotool (a program of the system under Wine) with `arguments`. Wine gives no
+// handle to wait on for such a program: the caller waits for what it does.
+bool Xdotool(const std::string& arguments) {
+  std::wstring command = L"/usr/bin/xdotool ";
+  command.append(arguments.begin(), arguments.end());
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &started))
+    return false;
+  if (started.hThread) CloseHandle(started.hThread);
+  if (started.hProcess) CloseHandle(started.hProcess);
+  return true;
 }
 
 }  // namespace
 
-int HoldKey(HWND window, WORD vk, const Hold& hold) {
-  using Clock = std::chrono::steady_clock;
-  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-  const auto start = Clock::now();
-  const auto end = start + hold.held;
-  if (hold.with) SendKey(hold.with, false);
-  SendKey(vk, false);
-  int repeats = 0;
-  for (auto next = start + hold.repeatDelay; next < end; next += hold.repeatEvery) {
-    const auto wait = std::chrono::duration_cast<Millis>(next - Clock::now()).count();
-    if (wait > 0) Sleep(static_cast<DWORD>(wait));
-    if (PostRepeat(thread, vk, hold.with == VK_MENU)) ++repeats;
-  }
-  const auto rest = std::chrono::duration_cast<Millis>(end - Clock::now()).count();
-  if (rest > 0) Sleep(static_cast<DWORD>(rest));
-  SendKey(vk, true);
-  if (hold.with) SendKey(hold.with, true);
-  return repeats;
+int HoldKey(const Hold& hold) {
+  const KeyDownCount keyDowns(hold.vk);
+  if (!Xdotool("keydown " + hold.keys) || !PumpUntil(5s, [&] { return IsDown(hold.vk); }))
+    return -1;
+  PumpUntil(hold.held, [] { return false; });
+  if (!Xdotool("keyup " + hold.keys) || !PumpUntil(5s, [&] { return !IsDown(hold.vk); })) return -1;
+  return keyDowns.count();
 }
 
 }  // namespace driver

@@ -236,4 +236,24 @@ bool Program::WaitForExit(Millis timeout, DWORD& exitCode) const {
 
 ProcessFigures Program::Figures() const { return FiguresOf(process_.get(), Windows()); }
 
+bool Program::Settled(Millis timeout) const {
+  // Any window of the program's thread will do; one that closes meanwhile is passed over.
+  const auto answers = [&] {
+    for (const HWND window : Windows()) {
+      DWORD_PTR result = 0;
+      if (SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG,
+                              static_cast<UINT>(timeout.count()), &result))
+        return true;
+      if (IsWindow(window)) return false;
+    }
+    return false;
+  };
+  // A sent message is handled as soon as the thread reads its messages, before the input
+  // still queued: after the first answer, the process is waited on until it has read all
+  // its input, and the second answer comes after whatever that input set off.
+  if (!answers()) return false;
+  WaitForInputIdle(process_.get(), static_cast<DWORD>(timeout.count()));
+  return answers();
+}
+
 }  // namespace driver

@@ -65,6 +65,11 @@ class Program {
   // WM_ENDSESSION if the window agreed. False if it refused or could not be told.
   bool EndSession(HWND window) const;
 
+  // Waits until the program has handled everything sent to it so far, all its input too:
+  // what has not happened by then is not going to, from that. False if it has no window
+  // or does not answer within `timeout`.
+  bool Settled(Millis timeout = 10s) const;
+
   bool Running() const;
   // Waits for the process to end; true with its exit code if it did.
   bool WaitForExit(Millis timeout, DWORD& exitCode) const;

@@ -30,8 +30,8 @@ TEST_P(PersonsDoubleClick, OnAForwardButtonMovesTheShowOneScreenOn) {
   const Form next = static_cast<Form>(static_cast<int>(c.form) + 1);
   HWND shown = show.ExpectScreen(next, 0);
   ASSERT_NE(shown, nullptr) << "the double click did not leave " << TextOf(next).name << " up";
-  EXPECT_FALSE(driver::WaitFor(
-      [&] { return !driver::IsShown(shown) || !show.program().Boxes().empty(); }, 800ms))
+  ASSERT_TRUE(show.program().Settled());
+  EXPECT_TRUE(driver::IsShown(shown) && show.program().Boxes().empty())
       << "the second click pressed something on " << TextOf(next).name;
   // A click after the double-click time presses again.
   if (next == Form::Form4) {

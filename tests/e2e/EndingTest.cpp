@@ -69,8 +69,8 @@ TEST_P(NoAnswer, WarningBlackScreenClosingBoxesAndEnd) {
   ASSERT_TRUE(driver::MoveWindowTo(warning, {form4Frame.left, form4Frame.bottom + 20}));
   driver::ClickWindow(yes);
   driver::ClickWindow(no);
-  EXPECT_FALSE(driver::WaitFor(
-      [&] { return show.program().Boxes().size() != 1 || !driver::IsShown(form4); }, 500ms))
+  ASSERT_TRUE(show.program().Settled());
+  EXPECT_TRUE(show.program().Boxes().size() == 1 && driver::IsShown(form4))
       << "a click on Form4 acted while its warning was open";
 
   const auto dismissed = std::chrono::steady_clock::now();

@@ -17,7 +17,8 @@ TEST(HiddenWindow, ADpiChangeLeavesTheHiddenBlackScreenHiddenUnderTheApology) {
   const driver::Rect frame = driver::WindowRect(form5);
   const UINT dpi = driver::DpiOf(form5) == 96 ? 120 : 96;
   ASSERT_TRUE(show.program().SendDpiChanged(form5, dpi, frame));
-  EXPECT_FALSE(driver::WaitFor([&] { return driver::IsShown(form5); }, 1s))
+  ASSERT_TRUE(show.program().Settled());
+  EXPECT_FALSE(driver::IsShown(form5))
       << "the DPI change for " << dpi << " dpi showed the hidden black screen";
   EXPECT_TRUE(driver::IsShown(apology)) << "the apology box went with the DPI change";
   Screenshot("apology-after-dpi-change");

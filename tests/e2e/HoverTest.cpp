@@ -116,6 +116,7 @@ TEST(Hover, ButtonsTurnHotUnderThePointerAndColdWhenItLeaves) {
 
       // Resting there, past the system's hover time, it stays hot.
       Sleep(1000);
+      ASSERT_TRUE(show.program().Settled());
       EXPECT_TRUE(IsHot(button)) << "went cold while the pointer rested on it";
 
       start = PointerTo(way.to(form4, button));

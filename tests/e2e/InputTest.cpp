@@ -17,8 +17,8 @@ TEST(Keyboard, YNAndEscapeAnswerNothingOnForm4) {
   EXPECT_EQ(focused, driver::Child(form4, driver::kCommand1)) << "yes holds the focus";
   for (WORD key : {WORD('Y'), WORD('N'), WORD(VK_ESCAPE)}) {
     driver::PressKey(key);
-    EXPECT_FALSE(driver::WaitFor(
-        [&] { return !show.program().Boxes().empty() || !driver::IsShown(form4); }, 500ms))
+    ASSERT_TRUE(show.program().Settled()) << "key " << key;
+    EXPECT_TRUE(show.program().Boxes().empty() && driver::IsShown(form4))
         << "key " << key << " answered on Form4";
     EXPECT_EQ(driver::FocusOf(form4), focused) << "key " << key << " moved the focus";
   }

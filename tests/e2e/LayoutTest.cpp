@@ -231,33 +231,5 @@ TEST(Layout, TabGoesRoundTheButtonsInTabOrder) {
   });
 }
 
-// WM_DPICHANGED as Windows sends it when a window moves to a monitor of another DPI: the
-// window takes the suggested rectangle and lays out its client area, its controls and
-// its picture at the new DPI. Windows suggests the window's rectangle at the new DPI;
-// Wine draws the frame at the system DPI whatever the message says, so the suggestion
-// here is the new client size in the frame the window has now, moved so that a window
-// that keeps its place does not pass.
-TEST(Layout, DpiChangeTakesTheSuggestedRectangleAndLaysOutAtTheNewDpi) {
-  const UINT dpi = DisplayDpi();
-  const UINT newDpi = dpi == 96 ? 120 : 96;
-  OnEachScreen([&](Session& show, HWND screen, Form form) {
-    const driver::Rect before = driver::WindowRect(screen);
-    const SIZE client = driver::ClientSize(screen);
-    const int frameWidth = before.width() - client.cx;
-    const int frameHeight = before.height() - client.cy;
-    const driver::Rect suggested{
-        before.left + 40, before.top + 30,
-        before.left + 40 + Pixels(TextOf(form).clientWidth, newDpi) + frameWidth,
-        before.top + 30 + Pixels(TextOf(form).clientHeight, newDpi) + frameHeight};
-    ASSERT_TRUE(show.program().SendDpiChanged(screen, newDpi, suggested));
-    EXPECT_EQ(Describe(driver::WindowRect(screen)), Describe(suggested))
-        << "the window rectangle after WM_DPICHANGED for " << newDpi << " dpi";
-    ExpectLaidOutAt(screen, form, newDpi);
-    ExpectPictureAt(screen, form, newDpi);
-    Screenshot(std::string(TextOf(form).name) + "-changed-to-" + std::to_string(newDpi) + "dpi",
-               screen);
-  });
-}
-
 }  // namespace
 }  // namespace e2e

@@ -27,9 +27,8 @@ TEST(OtherProgram, ACloseOfForm4UnderItsWarningLeavesTheWarningUpAndTheEndingPla
   // "End task" and the window menu's close, as another program posts them.
   ASSERT_TRUE(PostMessageW(form4, WM_CLOSE, 0, 0));
   driver::RequestClose(form4);
-  EXPECT_FALSE(
-      driver::WaitFor([&] { return !show.program().Running() || !driver::IsShown(warning); }, 1s))
-      << "the close request took the warning or the program away";
+  ASSERT_TRUE(show.program().Settled()) << "the program did not answer after the close request";
+  EXPECT_TRUE(driver::IsShown(warning)) << "the close request took the warning away";
   EXPECT_TRUE(driver::IsShown(form4));
   ASSERT_NO_FATAL_FAILURE(PlayOutTheEnding(show, warning));
 }
@@ -93,15 +92,14 @@ TEST_P(StrayDpiChange, LeavesTheShowOnItsScreenWithItsMemoryAsBefore) {
   HWND form2 = show.ReachScreen(Form::Form2);
   ASSERT_NE(form2, nullptr);
   // The pictures are drawn and the figures settled before they are read.
-  Sleep(500);
+  ASSERT_TRUE(show.program().Settled());
   const driver::ProcessFigures before = show.program().Figures();
   const driver::Rect frame = driver::WindowRect(form2);
   const UINT dpi = driver::DpiOf(form2);
 
   ASSERT_TRUE(c.posted ? show.program().PostDpiChanged(form2, c.dpi)
                        : show.program().SendDpiChanged(form2, c.dpi, frame));
-  Sleep(500);
-  ASSERT_TRUE(show.program().Running()) << "the program ended on WM_DPICHANGED";
+  ASSERT_TRUE(show.program().Settled()) << "the program ended or hung on WM_DPICHANGED";
   EXPECT_TRUE(show.program().Boxes().empty()) << "a box (the fatal report?) opened";
   EXPECT_EQ(show.program().TheVisibleScreen(), form2);
   EXPECT_EQ(driver::WindowRect(form2), frame) << "Form2 moved or changed its size";

@@ -43,6 +43,7 @@ TEST(Week, ThirteenYesAnswersFollowTheDays) {
       if (form == Form::Form1 && RestsHere(answer)) {
         // Left alone, the show rests: every title and label stays as it is, and is right.
         Sleep(kRest);
+        ASSERT_TRUE(show.program().Settled());
         for (Form any : {Form::Form1, Form::Form2, Form::Form3, Form::Form4}) {
           HWND other = show.FindScreen(any);
           EXPECT_EQ(driver::TextOf(other), TitleFor(any, day))
@@ -139,13 +140,10 @@ TEST_P(DoubleClick, MovesOneScreenOnly) {
   driver::DoubleClick(driver::WindowRect(driver::Child(screen, driver::kCommand1)).centre());
   ASSERT_TRUE(driver::WaitFor([&] { return !driver::IsShown(screen); }, 3s));
   ASSERT_NE(show.ExpectScreen(next, 0), nullptr);
-  // Give a second click every chance to act; nothing further may happen.
-  EXPECT_FALSE(driver::WaitFor(
-      [&] {
-        return show.program().TheVisibleScreen() != show.FindScreen(next) ||
-               !show.program().Boxes().empty();
-      },
-      700ms))
+  // Once the program has handled both clicks, nothing further has happened.
+  ASSERT_TRUE(show.program().Settled());
+  EXPECT_TRUE(show.program().TheVisibleScreen() == show.FindScreen(next) &&
+              show.program().Boxes().empty())
       << "a double click on " << TextOf(form).name << " went past " << TextOf(next).name;
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "toolkit/rules/FaceChoice.h"
@@ -79,9 +80,7 @@ int FontHeight(int percent, int dpi) {
 std::vector<toolkit::TextRoom> Form4Texts(int fontHeight, int dpi, int percentWider = 100) {
   const double grow = fontHeight / (11.0 * dpi / 96) * dpi / 96 * percentWider / 100;
   const auto width = [&](int at96) { return static_cast<int>(std::ceil(at96 * grow)); };
-  return {{width(182), 4335 - 840, 0},
-          {width(72), 1455, toolkit::kButtonTextMargin},
-          {width(83), 1455, toolkit::kButtonTextMargin}};
+  return {{width(182), 4335 - 840, 0}, {width(72), 1455, 4}, {width(83), 1455, 4}};
 }
 
 bool Fits(int layoutDpi, const std::vector<toolkit::TextRoom>& texts) {
@@ -137,12 +136,37 @@ TEST(TextScale, EdgeCases) {
   // A font a pixel higher at 144 dpi than 11 px scaled exactly (16.5) is still the nominal.
   EXPECT_EQ(toolkit::NominalFontHeight(144), 17);
   EXPECT_EQ(toolkit::LayoutDpi(144, 17, {}), 144);
-  // A text that can never fit stops at the largest scale.
-  const toolkit::TextRoom never[] = {{100000, 1455, toolkit::kButtonTextMargin}};
-  EXPECT_EQ(toolkit::LayoutDpi(96, 11, never), toolkit::kMostTextScale * 96);
+  // A text that can never fit stops at the largest scale, four times the DPI; so does a
+  // font more than four times the nominal height.
+  const toolkit::TextRoom never[] = {{100000, 1455, 4}};
+  EXPECT_EQ(toolkit::LayoutDpi(96, 11, never), 384);
+  EXPECT_EQ(toolkit::LayoutDpi(96, 50, {}), 384);
+  EXPECT_EQ(toolkit::LayoutDpi(144, 80, {}), 576);
+  EXPECT_EQ(toolkit::LayoutDpi(96, 44, {}), 384);  // exactly four times
+  EXPECT_EQ(toolkit::LayoutDpi(96, 43, {}), 376);  // 96 x 43 / 11, rounded up
   // No room at all (a button narrower than its margins) counts as never fitting.
-  const toolkit::TextRoom none[] = {{1, 60, toolkit::kButtonTextMargin}};
-  EXPECT_EQ(toolkit::LayoutDpi(96, 11, none), toolkit::kMostTextScale * 96);
+  const toolkit::TextRoom none[] = {{1, 60, 4}};
+  EXPECT_EQ(toolkit::LayoutDpi(96, 11, none), 384);
+}
+
+TEST(FaceChoice, TheJapaneseUiFacesRankBestFirstAndMsPGothicCountsAsJapanese) {
+  const struct {
+    std::u16string_view face;
+    std::size_t rank;
+  } ranks[] = {
+      {u"Yu Gothic UI", 0}, {u"Meiryo UI", 1},  {u"MS UI Gothic", 2}, {u"Yu Gothic", 3},
+      {u"Meiryo", 4},       {u"MS PGothic", 5}, {u"MS Gothic", 6},    {u"IPAGothic", 6},
+  };
+  for (const auto& c : ranks)
+    EXPECT_EQ(toolkit::PreferenceRank(c.face), c.rank) << std::string(c.face.begin(), c.face.end());
+  // MS PGothic, though its character set is not given as Japanese, is taken over a face
+  // that says nothing of Japanese; and Meiryo over it, by rank.
+  const FaceOffer msPGothic{u"MS PGothic", true, false, false};
+  const FaceOffer meiryo{u"Meiryo", true, false, false};
+  const std::vector<FaceOffer> plain{kDejaVu, kUnicodeFace, msPGothic};
+  EXPECT_EQ(toolkit::ChooseFace(plain), 2u);
+  const std::vector<FaceOffer> ranked{kDejaVu, msPGothic, meiryo};
+  EXPECT_EQ(toolkit::ChooseFace(ranked), 2u);
 }
 
 }  // namespace

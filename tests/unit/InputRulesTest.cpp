@@ -1,11 +1,10 @@
 // What both platforms decide about input from people and other programs: the second click
-// of a double click, close requests, and the DPI values a window takes.
+// of a double click, and the DPI values and picture sizes a window takes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/rules/CloseRequest.h"
 #include "toolkit/rules/DoubleClick.h"
 #include "toolkit/rules/DpiBounds.h"
 #include "toolkit/rules/Pixels.h"
@@ -38,6 +37,32 @@ TEST(DoubleClick, TheSecondPressCountsWithinTheTimeAndTheRectangleOfTheFirst) {
   // Another user's settings: a slower double click and a larger rectangle.
   EXPECT_TRUE(toolkit::SecondClickOf(first, {10800, 305, 195}, {900, 10, 10}));
   EXPECT_FALSE(toolkit::SecondClickOf(first, {10900, 300, 200}, {900, 10, 10}));
+}
+
+// A rectangle higher than wide (4 x 10: 2 pixels to either side, 5 above and below), and
+// presses on every side of the first.
+TEST(DoubleClick, TheRectangleIsCentredOnTheFirstPressAcrossAndDownEachByItsOwnExtent) {
+  const toolkit::DoubleClickSpan span{500, 4, 10};
+  const Press first{10000, 300, 200};
+  const struct {
+    const char* what;
+    int dx, dy;
+    bool secondClick;
+  } cases[] = {
+      {"2 px left", -2, 0, true},         {"3 px left", -3, 0, false},
+      {"10 px left", -10, 0, false},      {"2 px right", 2, 0, true},
+      {"3 px right", 3, 0, false},        {"5 px up", 0, -5, true},
+      {"6 px up", 0, -6, false},          {"40 px up", 0, -40, false},
+      {"5 px down", 0, 5, true},          {"6 px down", 0, 6, false},
+      {"4 px down, 1 left", -1, 4, true}, {"5 px up, 3 left", -3, -5, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(toolkit::SecondClickOf(first, {10100, 300 + c.dx, 200 + c.dy}, span), c.secondClick)
+        << c.what;
+  // Wider than high: the same offsets the other way round.
+  const toolkit::DoubleClickSpan wide{500, 10, 4};
+  EXPECT_TRUE(toolkit::SecondClickOf(first, {10100, 295, 200}, wide));
+  EXPECT_FALSE(toolkit::SecondClickOf(first, {10100, 300, 197}, wide));
 }
 
 TEST(DoubleClick, ASecondClickAcrossTheTickCountsWrapCountsAsOne) {
@@ -102,36 +127,6 @@ TEST(DoubleClick, AClickMadeWithAKeyChangesNothingForTheNextPress) {
   filter.released();
   filter.clicked();  // and Space, on the next screen, again
   EXPECT_FALSE(filter.passes({1300, 50, 50})) << "the key's click took the mouse click's place";
-}
-
-TEST(CloseRequest, AWindowPassesACloseOnlyFramedVisibleAndWithNoBoxOpen) {
-  using toolkit::CloseOutcome;
-  using toolkit::CloseRequest;
-  const struct {
-    const char* what;
-    toolkit::CloseTarget target;
-    CloseOutcome window, sessionEnd;
-  } cases[] = {
-      {"a screen in front", {true, true, false}, CloseOutcome::ToScreen, CloseOutcome::EndsProgram},
-      {"a screen under its box",
-       {true, true, true},
-       CloseOutcome::Refused,
-       CloseOutcome::EndsProgram},
-      {"a hidden screen", {true, false, false}, CloseOutcome::Refused, CloseOutcome::EndsProgram},
-      {"a hidden screen while a box is open",
-       {true, false, true},
-       CloseOutcome::Refused,
-       CloseOutcome::EndsProgram},
-      {"the black screen", {false, true, false}, CloseOutcome::Refused, CloseOutcome::EndsProgram},
-      {"the black screen, hidden",
-       {false, false, true},
-       CloseOutcome::Refused,
-       CloseOutcome::EndsProgram},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(toolkit::OutcomeOf(CloseRequest::Window, c.target), c.window) << c.what;
-    EXPECT_EQ(toolkit::OutcomeOf(CloseRequest::SessionEnd, c.target), c.sessionEnd) << c.what;
-  }
 }
 
 TEST(OutsideValues, OnlyADpiAMonitorCanHaveWithItsRectangleIsADpiChange) {

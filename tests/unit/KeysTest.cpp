@@ -1,6 +1,9 @@
 // The keyboard on screens and message boxes.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "toolkit/rules/Keys.h"
 
 namespace {
@@ -91,10 +94,31 @@ TEST(KeysTest, TabShiftTabAndTheArrowsMoveTheFocusAmongTheButtonsRoundAndRound) 
   }
 }
 
-TEST(KeysTest, OnlyButtonsTakeTheFocus) {
-  EXPECT_TRUE(toolkit::TakesFocus(toolkit::ControlKind::Button));
-  EXPECT_FALSE(toolkit::TakesFocus(toolkit::ControlKind::Label));
-  EXPECT_FALSE(toolkit::TakesFocus(toolkit::ControlKind::Picture));
+// Tab round a screen of a picture, labels and buttons, as the platform builds its tab
+// order from the controls that take the focus: it visits the buttons alone.
+TEST(KeysTest, TabVisitsAScreensButtonsAndNeverItsPictureOrLabels) {
+  using toolkit::ControlKind;
+  const ControlKind controls[] = {ControlKind::Picture, ControlKind::Label, ControlKind::Button,
+                                  ControlKind::Label, ControlKind::Button};
+  std::vector<std::size_t> order;  // positions of the controls in the focus's round
+  for (std::size_t i = 0; i < std::size(controls); ++i)
+    if (toolkit::TakesFocus(controls[i])) order.push_back(i);
+  std::vector<std::size_t> visited;
+  std::size_t focus = 0;
+  for (int tab = 0; tab < 4; ++tab) {
+    focus =
+        toolkit::FocusAfter(toolkit::ScreenKeyAction(Key::Tab, false, false), focus, order.size());
+    visited.push_back(order.at(focus));
+  }
+  EXPECT_EQ(visited, (std::vector<std::size_t>{4, 2, 4, 2}));
+}
+
+// A window with no button: the focus keys move nothing, and nothing divides by none.
+TEST(KeysTest, OnAWindowWithoutButtonsTheFocusKeysMoveNothing) {
+  for (const Key key : {Key::Tab, Key::Right, Key::Left, Key::Down, Key::Up})
+    for (const bool shift : {false, true})
+      EXPECT_EQ(toolkit::FocusAfter(toolkit::ScreenKeyAction(key, shift, false), 0, 0), 0u)
+          << "key " << static_cast<int>(key);
 }
 
 // A key held down, as the platform reports it: the first press, then its auto-repeats.

@@ -1,5 +1,5 @@
 // What both platforms decide the same way: where a shown window goes, the press made
-// before a show, a timer's interval, what quickens the timers' pace and what a box copies.
+// before a show, a timer's interval and what a box copies.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/rules/Activity.h"
+#include "tests/support/ShowData.h"
 #include "toolkit/rules/BoxCopy.h"
 #include "toolkit/rules/Geometry.h"
 #include "toolkit/rules/Intervals.h"
@@ -80,7 +80,7 @@ TEST(Placement, ThePageIsOneMonitorAndWithNoMonitorTheFrameStays) {
 }
 
 TEST(PressFilter, HoldsForAnyTimeAScreenStaysUpAndAcrossTheTickCountsWrap) {
-  constexpr std::uint32_t kSpan = toolkit::kPressBeforeShowSpanMs;
+  constexpr std::uint32_t kSpan = 5000;  // longer than the slowest double click
   constexpr std::uint32_t k2To31 = 0x80000000u;
   const struct {
     const char* what;
@@ -108,39 +108,24 @@ TEST(Intervals, APositiveIntervalRunsAndZeroOrLessIsRefused) {
     EXPECT_FALSE(toolkit::TakesInterval(interval)) << interval;
 }
 
-TEST(Activity, WhatTheUserOrTheShowDoesQuickensThePaceAndNothingElse) {
-  using toolkit::Activity;
-  const struct {
-    Activity activity;
-    bool quickens;
-  } cases[] = {
-      {Activity::Press, true},
-      {Activity::Key, true},
-      {Activity::PointerMove, false},
-      {Activity::Other, false},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(toolkit::QuickensPace(c.activity), c.quickens) << static_cast<int>(c.activity);
-}
-
 TEST(BoxCopy, TitleTextAndCaptionsBetweenDashedLinesAsWindowsCopiesABox) {
   const std::u16string rule = u"---------------------------\r\n";
+  const showdata::Box& chime = showdata::TheShow().openingBoxes.front();
+  const showdata::Box& apology = showdata::TheShow().closingBoxes.front();
   const struct {
     std::u16string_view title, text;
     std::vector<std::u16string_view> captions;
     std::u16string copy;
   } cases[] = {
-      {u"時報",
-       u"　　　　 ぴ",
-       {toolkit::kOkCaption},
-       rule + u"時報\r\n" + rule + u"　　　　 ぴ\r\n" + rule + u"OK   \r\n" + rule},
-      // A text of several lines keeps its line breaks, the empty line too.
-      {u"ゴメンネ！(^^;",
-       u"ってゆうのはウソ！\r\n\r\nノリ良く行きましょう！（謎）",
+      {chime.title,
+       chime.text,
        {u"OK"},
-       rule + u"ゴメンネ！(^^;\r\n" + rule +
-           u"ってゆうのはウソ！\r\n\r\nノリ良く行きましょう！（謎）\r\n" + rule + u"OK   \r\n" +
-           rule},
+       rule + chime.title + u"\r\n" + rule + chime.text + u"\r\n" + rule + u"OK   \r\n" + rule},
+      // A text of several lines keeps its line breaks, the empty line too.
+      {apology.title,
+       apology.text,
+       {u"OK"},
+       rule + apology.title + u"\r\n" + rule + apology.text + u"\r\n" + rule + u"OK   \r\n" + rule},
       {u"t",
        u"",
        {u"OK", u"キャンセル"},

@@ -150,7 +150,7 @@ TEST(PressFilter, APressBeforeTheScreenWasShownReachesNoButtonOfIt) {
       {true, 1000, 999, true},    // the second click of a double click on the last screen
       {true, 1000, 1000, false},  // at the moment of showing
       {true, 1000, 1001, false},  // after
-      {false, 0, 5, false},       // never shown: no show to compare with
+      {false, 1000, 999, false},  // never shown: no show to compare with
       {true, 0xFFFFFFF0u, 0xFFFFFFEFu, true},   // just before the tick count wraps
       {true, 0xFFFFFFF0u, 0x00000005u, false},  // after it wrapped
   };

@@ -69,16 +69,26 @@ def drag(driver, screen, dx, dy, steps=4):
     pointer.perform()
 
 
+# The keys a held key can be, as Chromium's input pipeline takes them: the DOM's name, the
+# key's place, its Windows key code and the character it types.
+HELD_KEYS = {Keys.ENTER: ("Enter", "Enter", 13, "\r"), Keys.SPACE: (" ", "Space", 32, " ")}
+
+
 def hold(driver, key, repeats=20):
-    """A key held down: its press, the auto-repeats a held key sends, and its release."""
-    ActionChains(driver).key_down(key).perform()
-    name = {Keys.ENTER: "Enter", Keys.SPACE: " "}[key]
-    driver.execute_script("""
-        for (let i = 0; i < arguments[1]; ++i)
-          (document.activeElement || document).dispatchEvent(new KeyboardEvent("keydown",
-              {key: arguments[0], repeat: true, bubbles: true, cancelable: true}));""",
-                          name, repeats)
-    ActionChains(driver).key_up(key).perform()
+    """A key held down in Chromium: its press, the auto-repeats a held key makes and its
+    release, each through the browser's own input pipeline (as a keyboard's come), to
+    whatever has the focus when it comes."""
+    name, code, vk, text = HELD_KEYS[key]
+    def send(kind, repeat=False):
+        event = {"type": kind, "key": name, "code": code, "windowsVirtualKeyCode": vk,
+                 "nativeVirtualKeyCode": vk, "autoRepeat": repeat}
+        if kind == "keyDown":
+            event["text"] = event["unmodifiedText"] = text
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", event)
+    send("keyDown")
+    for _ in range(repeats):
+        send("keyDown", repeat=True)
+    send("keyUp")
 
 
 def phone(width=360, height=640):

@@ -40,6 +40,13 @@ PAGE_FILES = {"/" + name for name in webserver.PAGE_FILES}
 FIREFOX_DRIVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "firefox")
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
+# Whether the program waits for the page's next event with every event handled, or has
+# ended (the line that plays the show again is up): asked after a turn of the page's
+# event loop, so that whatever was queued before the question has run.
+SETTLED = """return new Promise(answer => setTimeout(() => answer(
+    document.documentElement.hasAttribute('data-waiting') ||
+    !!document.getElementById('again')), 0));"""
+
 # Keys by their DOM names, as the cases press them; a chord joins its keys with "+".
 ENTER, SPACE, ESC, TAB, SHIFT_TAB = "Enter", " ", "Escape", "Tab", "Shift+Tab"
 COPY, SELECT_ALL = "Control+c", "Control+a"
@@ -134,10 +141,10 @@ class Chromium(SeleniumEngine):
 
 
 class WebKit(SeleniumEngine):
-    """WebKitGTK's MiniBrowser, on an X display of its own."""
+    """WebKitGTK's MiniBrowser, on an X display of its own; with `scripts` false, the
+    page's scripts do not run."""
 
-
-    def __init__(self, scale=1.0, width=1024, height=768):
+    def __init__(self, scale=1.0, width=1024, height=768, scripts=True):
         read, write = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width + 64}x{height + 128}x24",
@@ -152,6 +159,8 @@ class WebKit(SeleniumEngine):
         options = webdriver.WebKitGTKOptions()
         options.binary_location = MINIBROWSER
         options.add_argument("--automation")
+        if not scripts:
+            options.add_argument("--enable-javascript=false")
         try:
             driver = RemoteWebDriver(command_executor=self.service.service_url, options=options)
             driver.set_window_rect(0, 0, width, height)
@@ -344,6 +353,11 @@ class PageTest(unittest.TestCase):
         self.click_through("Form2", then="Form3")
         return self.click_through("Form3", then="Form4")
 
-    def settle(self, seconds=0.1):
-        time.sleep(seconds)
+    def settle(self, seconds=None):
+        """The page's state once the program has handled every event the page had for it
+        and waits for the next (the page marks that); after `seconds` at least, for a case
+        whose behaviour takes time."""
+        if seconds:
+            time.sleep(seconds)
+        wait_until(lambda: self.page.run(SETTLED), what="the program to handle its events")
         return self.state()

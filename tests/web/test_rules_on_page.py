@@ -41,7 +41,7 @@ class KeysTest(PageTest):
         for screen, then in [("Form1", "Form2"), ("Form2", "Form3")]:
             with self.subTest(screen=screen):
                 moves.hold(self.driver, Keys.ENTER)
-                self.assertEqual(self.settle(0.3)["screens"], [then])
+                self.assertEqual(self.settle()["screens"], [then])
 
     def test_a_held_enter_answers_one_box_and_leaves_the_next(self):
         for box in range(1, 5):
@@ -50,8 +50,25 @@ class KeysTest(PageTest):
                     "const d = document.querySelector('dialog[open]'); return d && +d.dataset.box")
                 self.assertEqual(self.wait_for(lambda s: s["box"], "a box") and number(), box)
                 moves.hold(self.driver, Keys.ENTER)
-                self.settle(0.3)
+                self.settle()
                 self.assertEqual(number(), box + 1)
+
+    def test_a_held_key_at_the_apology_answers_it_alone_and_the_credits_stay(self):
+        for key, repeats in [(Keys.ENTER, 10), (Keys.SPACE, 60)]:
+            with self.subTest(key=key, repeats=repeats):
+                self.setUp()
+                self.answer_opening()
+                self.walk_to_question()
+                self.click_through("Form4", 1)
+                self.wait_for(lambda s: s["box"], "the warning")
+                self.ok()
+                self.wait_for(lambda s: s["box"] and s["box"]["title"] == texts.APOLOGY[1],
+                              "the apology", timeout=6)
+                moves.hold(self.driver, key, repeats)
+                state = self.settle()
+                self.assertEqual(state["box"] and state["box"]["text"], texts.CREDITS[0],
+                                 "the credits stay under the held key")
+                self.assertIsNone(state["again"], "the show ended under the held key")
 
 
 class PlacementTest(PageTest):

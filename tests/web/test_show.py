@@ -27,7 +27,7 @@ def expect_every_title_after_a_pause(test, day, label):
     day's title, and Form4 its label. A function of its own, as the other engines' cases
     borrow the week's test alone."""
     test.wait_for(lambda s: s["captions"] == [texts.STANDARD_TITLES[day]], "Form1 title")
-    time.sleep(REST_SECONDS)
+    test.settle(REST_SECONDS)
     shown = test.page.run("""return Object.fromEntries([...document.querySelectorAll('.window')]
         .map(w => [w.dataset.name, [w.querySelector('.title').textContent,
                                     (w.querySelector('.label') || {}).textContent]]));""")
@@ -93,10 +93,12 @@ class ShowTest(PageTest):
         self.assertFalse(layer["header"], "the black screen has no caption bar")
         self.assertTrue(layer["hit"], "the black layer is on top")
         # Leaving full screen, a click and keys on the black screen change nothing.
-        time.sleep(0.5)
         self.page.run("if (document.fullscreenElement) document.exitFullscreen();")
         self.page.click('.window[data-name="Form5"]')
         self.page.press(ESC, SPACE, "y", "n", ENTER)
+        state = self.settle()
+        if time.monotonic() - start < 3.3:  # the black screen's time is not up yet
+            self.assertEqual((state["screens"], state["box"]), (["Form5"], None))
         state = self.wait_for(lambda s: s["box"], "the apology", timeout=6)
         elapsed = time.monotonic() - start
         self.assertGreater(elapsed, 3.3)
@@ -127,5 +129,4 @@ class ShowTest(PageTest):
                 self.page.click(f'.window[data-name="{screen}"] .close')
                 state = self.wait_for(lambda s: s["again"], "the end line")
                 self.assertEqual((state["bodyChildren"], state["box"]), (1, None))
-                time.sleep(0.2)
-                self.assertEqual(self.state(), state, "nothing happens after the end")
+                self.assertEqual(self.settle(), state, "nothing happens after the end")

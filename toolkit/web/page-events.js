@@ -131,12 +131,17 @@ mergeInto(LibraryManager.library, {
       return Asyncify.handleAsync(async () => {
         let event = ui.queue.shift();
         if (!event) {
+          // While the program waits with every event handled, the page says so (for a
+          // test, a barrier: what has not happened by then is not going to from them).
+          const root = document.documentElement;
+          root.setAttribute("data-waiting", "");
           event = await new Promise(resolve => {
             // At rest the program waits for the next event alone: no timer is asked for.
             const timer = Number.isFinite(timeoutMs)
                 ? setTimeout(() => { ui.wake = null; resolve(null); }, timeoutMs) : null;
             ui.wake = e => { if (timer !== null) clearTimeout(timer); resolve(e); };
           });
+          root.removeAttribute("data-waiting");
         }
         if (!event) return ui.names.kind.None;
         const field = ui.names.field;

@@ -10,6 +10,27 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
 
+// A control is a child of its screen, and no one's to end, hide, shrink or size but the
+// screen's: the default window procedure would destroy it on WM_CLOSE and carry out any
+// system command sent to it (a minimized button draws as before but presses no more). Both
+// are answered here with no action, whoever sends them. The one system command a person
+// makes on a focused control, a key for the window menu (Alt and a letter), goes on to
+// the screen, whose frame decides; Alt+F4 and Alt+Space go to the screen by themselves.
+bool Refused(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CLOSE) return true;
+  if (message != WM_SYSCOMMAND) return false;
+  if ((wParam & 0xFFF0) == SC_KEYMENU)
+    SendMessageW(GetAncestor(control, GA_ROOT), WM_SYSCOMMAND, wParam, lParam);
+  return true;
+}
+
+LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                             DWORD_PTR) {
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(control, &ControlProc, id);
+  if (Refused(control, message, wParam, lParam)) return 0;
+  return DefSubclassProc(control, message, wParam, lParam);
+}
+
 // Under Wine, the themed push button turns hot on WM_MOUSEHOVER, which it asks for on
 // WM_MOUSEMOVE with a 1 ms hover time together with WM_MOUSELEAVE, unless TME_QUERY says
 // that some tracking is already under way. Two things go wrong there:
@@ -34,6 +55,7 @@ constexpr UINT_PTR kSubclassId = 1;
 // calls change nothing there.
 LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                             DWORD_PTR) {
+  if (Refused(button, message, wParam, lParam)) return 0;
   switch (message) {
     case WM_NCDESTROY:
       RemoveWindowSubclass(button, &ButtonProc, id);
@@ -69,6 +91,12 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
+
+Status RefuseOutsideCommands(HWND control) {
+  SetLastError(0);
+  if (!SetWindowSubclass(control, &ControlProc, kSubclassId, 0)) return Status::Failed(LastError());
+  return Status::Ok();
+}
 
 Status KeepHoverTrackingCheap(HWND button) {
   SetLastError(0);

@@ -55,6 +55,11 @@ Status ScreenWindow::addControl(Control control, const wchar_t* className, DWORD
       0, className, Wide(control.text.text()), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
       window_.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
   if (!control.window) return LastErrorStatus();
+  // Buttons get the same refusals with their hover tracking (addButton).
+  if (control.kind != ControlKind::Button) {
+    const Status guarded = RefuseOutsideCommands(control.window);
+    if (!guarded.ok) return guarded;
+  }
   controls_.push_back(std::move(control));
   Control& added = controls_.back();
   // Pictures take no part in the tab order: they go below every other control.

@@ -127,6 +127,8 @@ Status ScreenWindow::layoutControls(HFONT font) {
 
 // One control at `dpi`, its text in `font` (none for a picture).
 Status ScreenWindow::layoutControl(Control& control, HFONT font, UINT dpi) {
+  // A control gone (no other program can end one) is laid out no more: the others are.
+  if (!IsWindow(control.window)) return Status::Ok();
   int width = Pixels(control.width, dpi);
   int height = Pixels(control.height, dpi);
   if (font) SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -1,10 +1,12 @@
 #include "toolkit/win32/ScreenWindow.h"
 
-#include "toolkit/rules/DpiBounds.h"
+#include "toolkit/rules/DpiChange.h"
+#include "toolkit/rules/Geometry.h"
 #include "toolkit/win32/Clock.h"
 #include "toolkit/win32/Dpi.h"
 #include "toolkit/win32/Input.h"
 #include "toolkit/win32/OpenBox.h"
+#include "toolkit/win32/SystemCommand.h"
 #include "toolkit/win32/Text.h"
 
 namespace toolkit::win32 {
@@ -18,6 +20,18 @@ BOOL CALLBACK AddScreen(HWND window, LPARAM list) {
   if (ScreenWindow::FromHandle(window))
     reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
   return TRUE;
+}
+
+// The rectangle of `window` laid out for `dpi` at the size its layout was made for, its
+// top-left corner kept; the screen enlarges it from there when its texts need it.
+RECT FrameAt(HWND window, const WindowLayout& layout, DWORD style, DWORD exStyle, UINT dpi) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  RECT sized{0, 0, TwipsToPixels(layout.clientWidth, static_cast<int>(dpi)),
+             TwipsToPixels(layout.clientHeight, static_cast<int>(dpi))};
+  if (!ClientToWindowRect(sized, style, exStyle, dpi)) return frame;
+  OffsetRect(&sized, frame.left - sized.left, frame.top - sized.top);
+  return sized;
 }
 
 }  // namespace
@@ -100,12 +114,22 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
       // rules let the request reach it.
       onCloseRequest(CloseRequest::Window);
       return 0;
-    case WM_SYSCOMMAND:
-      // The window menu's close, and Alt+F4, are refused before they become a WM_CLOSE.
-      if ((wParam & 0xFFF0) == SC_CLOSE &&
-          OutcomeOf(CloseRequest::Window, closeTarget()) == CloseOutcome::Refused)
-        return 0;
+    case WM_SYSCOMMAND: {
+      // Only what the frame offers, whoever asks. The window menu's close, and Alt+F4, are
+      // refused before they become a WM_CLOSE.
+      const CloseTarget target = closeTarget();
+      switch (OutcomeOf(SystemCommandOf(wParam),
+                        {target.framed, IsIconic(window) || IsZoomed(window)})) {
+        case SystemCommandOutcome::Taken:
+          break;
+        case SystemCommandOutcome::Refused:
+          return 0;
+        case SystemCommandOutcome::AsCloseRequest:
+          if (OutcomeOf(CloseRequest::Window, target) == CloseOutcome::Refused) return 0;
+          break;
+      }
       break;
+    }
     case WM_QUERYENDSESSION:
       return TRUE;  // the show holds up no log-off or shutdown
     case WM_ENDSESSION:
@@ -131,11 +155,23 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SETTINGCHANGE:
       if (wParam == SPI_SETWORKAREA) onDisplayChange();
       break;
-    case WM_DPICHANGED:
-      // Any program may send or post it: a DPI no monitor has, or no rectangle, is none.
-      if (TakesDpiChange(LOWORD(wParam), HIWORD(wParam), lParam != 0))
-        onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    case WM_DPICHANGED: {
+      // Any program may send or post it, with any DPI and any number for the address of the
+      // rectangle: only the window's own DPI says whether it changed, and only then is that
+      // address read.
+      const UINT own = WindowDpi(window);
+      switch (ActionOf({LOWORD(wParam), HIWORD(wParam), lParam != 0}, own, dpi_)) {
+        case DpiChangeAction::Ignored:
+          break;
+        case DpiChangeAction::TakeSuggested:
+          onDpiChanged(own, *reinterpret_cast<const RECT*>(lParam));
+          break;
+        case DpiChangeAction::LayOutItsOwn:
+          onDpiChanged(own, FrameAt(window, layout_, style(), exStyle(), own));
+          break;
+      }
       return 0;
+    }
     case WM_DRAWITEM:
       if (onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
       break;

@@ -1,0 +1,81 @@
+// What a screen's window takes from the system's commands and from messages telling of a
+// DPI change, any program being free to send both.
+#include <gtest/gtest.h>
+
+#include "toolkit/rules/DpiChange.h"
+#include "toolkit/rules/SystemCommands.h"
+
+namespace {
+
+using toolkit::DpiChangeAction;
+using toolkit::SystemCommand;
+using toolkit::SystemCommandOutcome;
+
+constexpr SystemCommandOutcome kTaken = SystemCommandOutcome::Taken;
+constexpr SystemCommandOutcome kRefused = SystemCommandOutcome::Refused;
+constexpr SystemCommandOutcome kClose = SystemCommandOutcome::AsCloseRequest;
+
+TEST(SystemCommands, AScreenTakesOnlyWhatItsFrameOffers) {
+  const struct {
+    SystemCommand command;
+    const char* what;
+    // a framed screen, the black screen, a framed screen left minimized or maximized
+    SystemCommandOutcome framed, black, restorable;
+  } cases[] = {
+      {SystemCommand::Move, "move", kTaken, kRefused, kTaken},
+      {SystemCommand::WindowMenu, "window menu", kTaken, kRefused, kTaken},
+      {SystemCommand::Close, "close", kClose, kClose, kClose},
+      {SystemCommand::Restore, "restore", kRefused, kRefused, kTaken},
+      {SystemCommand::Size, "size", kRefused, kRefused, kRefused},
+      {SystemCommand::Minimize, "minimize", kRefused, kRefused, kRefused},
+      {SystemCommand::Maximize, "maximize", kRefused, kRefused, kRefused},
+      {SystemCommand::Other, "screen saver, task list, hot key", kRefused, kRefused, kRefused},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(toolkit::OutcomeOf(c.command, {.framed = true, .restorable = false}), c.framed)
+        << c.what << " on a framed screen";
+    EXPECT_EQ(toolkit::OutcomeOf(c.command, {.framed = false, .restorable = false}), c.black)
+        << c.what << " on the black screen";
+    EXPECT_EQ(toolkit::OutcomeOf(c.command, {.framed = true, .restorable = true}), c.restorable)
+        << c.what << " on a screen left minimized or maximized";
+  }
+}
+
+TEST(DpiChange, OnlyTheWindowsOwnDpiSaysWhetherTheMessageIsRead) {
+  const struct {
+    const char* what;
+    toolkit::DpiChangeMessage message;
+    unsigned windowDpi, laidOutDpi;
+    DpiChangeAction action;
+  } cases[] = {
+      {"the system's, to 120 dpi", {120, 120, true}, 120, 96, DpiChangeAction::TakeSuggested},
+      {"the system's, back to 96 dpi", {96, 96, true}, 96, 144, DpiChangeAction::TakeSuggested},
+      {"another program's, for 120 dpi at 96", {120, 120, true}, 96, 96, DpiChangeAction::Ignored},
+      {"another program's, for the DPI it has",
+       {144, 144, true},
+       144,
+       144,
+       DpiChangeAction::Ignored},
+      {"another program's, posted with no rectangle",
+       {144, 144, false},
+       96,
+       96,
+       DpiChangeAction::Ignored},
+      {"for 120 dpi after a change to 144",
+       {120, 120, true},
+       144,
+       96,
+       DpiChangeAction::LayOutItsOwn},
+      {"for the new DPI without its rectangle",
+       {144, 144, false},
+       144,
+       96,
+       DpiChangeAction::LayOutItsOwn},
+      {"for the new DPI on one axis", {144, 96, true}, 144, 96, DpiChangeAction::LayOutItsOwn},
+      {"a window DPI no monitor has", {1, 1, true}, 1, 96, DpiChangeAction::Ignored},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(toolkit::ActionOf(c.message, c.windowDpi, c.laidOutDpi), c.action) << c.what;
+}
+
+}  // namespace
