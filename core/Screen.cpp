@@ -27,22 +27,12 @@ void Label::SetText(std::u16string_view text) {
   screen_.Require(label_->setText(text), Operation::SetLabel);
 }
 
-GuardedHandler::GuardedHandler(Screen& screen, toolkit::Handler handler)
-    : registry_(screen.registry), handler_(handler) {}
-
-// Asks the registry, which outlives every screen, before the handler touches the screen.
-void GuardedHandler::Run() const {
-  if (!registry_.Ended()) handler_();
+Button::Button(Screen& screen, const toolkit::ButtonLayout& layout, toolkit::Handler onClick) {
+  screen.Require(screen.window_->addButton(layout, onClick), Operation::BuildControl);
 }
 
-Button::Button(Screen& screen, const toolkit::ButtonLayout& layout, toolkit::Handler onClick)
-    : onClick_(screen, onClick) {
-  screen.Require(screen.window_->addButton(layout, onClick_.Bound()), Operation::BuildControl);
-}
-
-Timer::Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handler onTick)
-    : onTick_(screen, onTick) {
-  screen.Require(screen.window_->startTimer(layout, onTick_.Bound()), Operation::StartTimer);
+Timer::Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handler onTick) {
+  screen.Require(screen.window_->startTimer(layout, onTick), Operation::StartTimer);
 }
 
 void Screen::Show() {
@@ -60,31 +50,20 @@ void Screen::RefreshTitle(const TitleTable& table) {
 }
 
 void Screen::ShowBox(const Box& box) {
-  registry.Toolkit().messageBox(box.text, box.title, box.style);
+  registry.Toolkit().messageBox(box.text, box.title, box.kind);
 }
 
-void Screen::EndProgram() {
-  registry.MarkEnded();
-  registry.Toolkit().end();
-}
+void Screen::EndProgram() { registry.Toolkit().end(); }
 
-void Screen::onCloseRequest() {
-  if (!registry.Ended()) FormCloseRequest();
-}
+void Screen::onCloseRequest() { FormCloseRequest(); }
 
 // Whatever the screen: a session that ends takes the program with it.
-void Screen::onSessionEnd() {
-  if (!registry.Ended()) EndProgram();
-}
+void Screen::onSessionEnd() { EndProgram(); }
 
-void Screen::onFailure(Operation operation, toolkit::Status status) {
-  if (!registry.Ended()) Require(status, operation);
-}
+void Screen::onFailure(Operation operation, toolkit::Status status) { Require(status, operation); }
 
 void Screen::Require(toolkit::Status status, Operation operation) {
-  if (status.ok) return;
-  registry.MarkEnded();
-  registry.Toolkit().fatal(operation, status);
+  if (!status.ok) registry.Toolkit().fatal(operation, status);
 }
 
 }  // namespace core

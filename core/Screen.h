@@ -1,6 +1,7 @@
 // The base of every screen: its window built from its layout, the controls it holds as
 // members, and the checked toolkit calls its handlers make. A failed call ends the
-// program with a report; after program end no handler of any screen runs.
+// program with a report. Program end and the report never return: the toolkit delivers
+// nothing after them.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,7 @@ class Screen;
 struct Box {
   std::u16string_view text;
   std::u16string_view title;
-  toolkit::BoxStyle style;
+  toolkit::BoxKind kind;
 };
 
 // The controls of a screen, each built on the screen's window by its constructor, in the
@@ -38,39 +39,16 @@ class Label {
   toolkit::Label* label_ = nullptr;
 };
 
-// A screen's handler of a control's event, run only while the program has not ended. It
-// stays where its control built it; the toolkit is handed a pointer to it.
-class GuardedHandler {
- public:
-  GuardedHandler(Screen& screen, toolkit::Handler handler);
-  GuardedHandler(const GuardedHandler&) = delete;
-  GuardedHandler& operator=(const GuardedHandler&) = delete;
-  toolkit::Handler Bound() const {
-    return [this] { Run(); };
-  }
-
- private:
-  void Run() const;
-  ScreenRegistry& registry_;
-  toolkit::Handler handler_;
-};
-
 class Button {
  public:
   // `onClick` runs the screen's handler of the button's click.
   Button(Screen& screen, const toolkit::ButtonLayout& layout, toolkit::Handler onClick);
-
- private:
-  GuardedHandler onClick_;
 };
 
 class Timer {
  public:
   // Starts at once; `onTick` runs the screen's handler of its ticks.
   Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handler onTick);
-
- private:
-  GuardedHandler onTick_;
 };
 
 class Screen : private toolkit::WindowEvents {
@@ -104,7 +82,6 @@ class Screen : private toolkit::WindowEvents {
   friend class Label;
   friend class Button;
   friend class Timer;
-  friend class GuardedHandler;
 
   void Show();
   void Require(toolkit::Status status, toolkit::Operation operation);

@@ -43,10 +43,6 @@ class ScreenRegistry {
   toolkit::Toolkit& Toolkit() { return toolkit_; }
   Module1& Module() { return module1_; }
 
-  // Program end, or a fatal failure on the way to it: no handler runs after it.
-  bool Ended() const { return ended_; }
-  void MarkEnded() { ended_ = true; }
-
  private:
   // What makes a screen of one class; its address is the class's key.
   using Factory = std::unique_ptr<Screen> (*)(ScreenRegistry&);
@@ -65,7 +61,6 @@ class ScreenRegistry {
 
   toolkit::Toolkit& toolkit_;
   Module1& module1_;
-  bool ended_ = false;
   std::vector<Slot> screens_;  // in load order
 };
 

@@ -25,7 +25,7 @@ Form1::Form1(core::ScreenRegistry& screens)
       Timer1(*this, kTimer1, [this] { Timer1Tick(); }) {}
 
 void PlayOpeningSequence(toolkit::Toolkit& toolkit) {
-  for (const core::Box& box : OpeningBoxes) toolkit.messageBox(box.text, box.title, box.style);
+  for (const core::Box& box : OpeningBoxes) toolkit.messageBox(box.text, box.title, box.kind);
 }
 
 void Form1::FormLoad() { PlayOpeningSequence(registry.Toolkit()); }

@@ -10,12 +10,12 @@ namespace screens {
 // The time signal of four beep boxes, then the theme box: each must be dismissed before
 // the next opens.
 inline constexpr std::array<core::Box, 5> OpeningBoxes = {{
-    {u"　　　　 ぴ", u"時報", toolkit::BoxStyle::NoIcon},
-    {u"　　　　 ぴ", u"時報", toolkit::BoxStyle::NoIcon},
-    {u"　　　　 ぴ", u"時報", toolkit::BoxStyle::NoIcon},
-    {u"　　ぴ～～ん！", u"時報", toolkit::BoxStyle::NoIcon},
+    {u"　　　　 ぴ", u"時報", toolkit::BoxKind::Plain},
+    {u"　　　　 ぴ", u"時報", toolkit::BoxKind::Plain},
+    {u"　　　　 ぴ", u"時報", toolkit::BoxKind::Plain},
+    {u"　　ぴ～～ん！", u"時報", toolkit::BoxKind::Plain},
     {u"たったたたららん♪\r\n（いつものテーマ）", u"今日も始まりました！",
-     toolkit::BoxStyle::Information},
+     toolkit::BoxKind::Information},
 }};
 
 void PlayOpeningSequence(toolkit::Toolkit& toolkit);

@@ -11,7 +11,7 @@ namespace screens {
 inline constexpr std::u16string_view kTomorrowText = u"それじゃあ、明日もまた見てくれるかな？";
 inline constexpr std::u16string_view kNextWeekText = u"それじゃあ、来週もまた見てくれるかな？";
 inline constexpr core::Box WarningBox = {u"ハードディスクを初期化します", u"警告",
-                                         toolkit::BoxStyle::Stop};
+                                         toolkit::BoxKind::Stop};
 
 class Form4 final : public core::Screen {
  public:

@@ -10,8 +10,8 @@ namespace screens {
 
 inline constexpr std::array<core::Box, 2> ClosingBoxes = {{
     {u"ってゆうのはウソ！\r\n\r\nノリ良く行きましょう！（謎）", u"ゴメンネ！(^^;",
-     toolkit::BoxStyle::Information},
-    {u"制作・著作\r\n\r\nＱＵＩＭＢＡＬＴ（仮）", u"おしまい", toolkit::BoxStyle::Information},
+     toolkit::BoxKind::Information},
+    {u"制作・著作\r\n\r\nＱＵＩＭＢＡＬＴ（仮）", u"おしまい", toolkit::BoxKind::Information},
 }};
 
 class Form5 final : public core::Screen {
@@ -20,8 +20,6 @@ class Form5 final : public core::Screen {
 
  private:
   void Timer1Tick();
-  // The black screen cannot be closed: the apology must come.
-  void FormCloseRequest() override {}
 
   core::Timer Timer1;
   bool closing_ = false;

@@ -85,12 +85,13 @@ enum class Operation {
 // Where a shown window goes: centred on the screen, or where it was last.
 enum class Placement { Centred, Kept };
 
-// Message-box style values, as the platform's message-box flags: OK button only and
-// the icon field as given.
-enum class BoxStyle : unsigned {
-  Stop = 16,         // 0x10, stop icon
-  Information = 64,  // 0x40, information icon
-  NoIcon = 112,      // 0x70, matches none of the standard icons
+// The kinds of message box the show opens, each with an OK button only. Each platform
+// gives a kind its own icon and alert sound. The value of each is the show's number for
+// its style.
+enum class BoxKind : unsigned {
+  Plain = 112,       // no icon: the time signal
+  Information = 64,  // the information sign: the theme, the apology, the credits
+  Stop = 16,         // the stop sign: the warning
 };
 
 // An event handler of a screen: a button's click or a timer's tick. Calling an empty one
@@ -173,8 +174,8 @@ class Toolkit {
                               std::unique_ptr<Window>& out) = 0;
 
   // Blocks until dismissed; timer ticks keep arriving meanwhile. Owned by the program's
-  // visible window if there is one. Returns the button pressed.
-  virtual int messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) = 0;
+  // visible window if there is one.
+  virtual void messageBox(std::u16string_view text, std::u16string_view title, BoxKind kind) = 0;
 
   // Delivers events until program end.
   virtual void run() = 0;

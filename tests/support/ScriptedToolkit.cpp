@@ -169,6 +169,7 @@ std::vector<Call> ScriptedToolkit::boxes() const {
 }
 
 void ScriptedToolkit::deliver(const std::function<void()>& event) {
+  if (ended_) return;
   if (depth_ > 0) {  // inside an open box: the outer delivery unwinds
     event();
     return;
@@ -260,8 +261,8 @@ toolkit::Status ScriptedToolkit::createWindow(const toolkit::WindowLayout& layou
   return status;
 }
 
-int ScriptedToolkit::messageBox(std::u16string_view text, std::u16string_view title,
-                                toolkit::BoxStyle style) {
+void ScriptedToolkit::messageBox(std::u16string_view text, std::u16string_view title,
+                                 toolkit::BoxKind kind) {
   // Owned by the program's visible window, if there is one.
   std::string owner;
   for (const auto& w : windows_)
@@ -270,7 +271,7 @@ int ScriptedToolkit::messageBox(std::u16string_view text, std::u16string_view ti
            .window = owner,
            .text = std::u16string(text),
            .title = std::u16string(title),
-           .style = static_cast<unsigned>(style)};
+           .style = static_cast<unsigned>(kind)};
   calls_.push_back(box);
   struct Open {
     int& count;
@@ -278,7 +279,6 @@ int ScriptedToolkit::messageBox(std::u16string_view text, std::u16string_view ti
     ~Open() { --count; }
   } open(openBoxes_);
   if (whileBoxOpen) whileBoxOpen(box);
-  return 1;
 }
 
 void ScriptedToolkit::end() {

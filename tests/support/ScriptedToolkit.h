@@ -1,7 +1,6 @@
 // A stand-in for the forms toolkit that records every call in order and lets a test
-// play the user: deliver ticks, click buttons, dismiss boxes, and make a call fail. It
-// delivers every event it is asked to, also after program end: keeping handlers from
-// running then is the program's own job.
+// play the user: deliver ticks, click buttons, dismiss boxes, and make a call fail. As the
+// platforms' end and fatal report do, it delivers nothing after program end.
 #pragma once
 
 #include <functional>
@@ -20,7 +19,7 @@ struct Call {
   std::string window{};    // the window's name; for a box, the owner ("" for none)
   std::u16string text{};   // title, label text, caption or box text
   std::u16string title{};  // box title
-  unsigned style = 0;      // box style value
+  unsigned style = 0;      // box style value: the number of the box's kind
   toolkit::Placement placement = toolkit::Placement::Kept;
   int control = -1;  // position of the control in its window
 
@@ -58,7 +57,8 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   void failOn(std::string op, std::string window = {}, int skip = 0);
 
   // Events, as the platform delivers them. An event for a window or button that was
-  // never built goes nowhere, as no person can click what is not there.
+  // never built goes nowhere, as no person can click what is not there; after program
+  // end none goes anywhere.
   void tick(const std::string& window);
   void tickAll();  // one tick of every window whose timer runs, in load order
   void click(const std::string& window, int control);
@@ -86,8 +86,8 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   // toolkit::Toolkit
   toolkit::Status createWindow(const toolkit::WindowLayout& layout, toolkit::WindowEvents& events,
                                std::unique_ptr<toolkit::Window>& out) override;
-  int messageBox(std::u16string_view text, std::u16string_view title,
-                 toolkit::BoxStyle style) override;
+  void messageBox(std::u16string_view text, std::u16string_view title,
+                  toolkit::BoxKind kind) override;
   void run() override {}
   [[noreturn]] void end() override;
   [[noreturn]] void fatal(toolkit::Operation operation, toolkit::Status status) override;

@@ -1,44 +1,35 @@
-// The kind of box, its icon and its sound, that a message-box style makes.
+// The kind of each box the show opens: the style the data file gives it, and the icon and
+// sound the page gives that kind.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "screens/Form1.h"
+#include "screens/Form4.h"
+#include "screens/Form5.h"
 #include "tests/support/ShowData.h"
-#include "toolkit/rules/BoxKind.h"
 #include "toolkit/web/PageEvents.h"
 
 namespace {
 
-using toolkit::BoxKind;
-using toolkit::BoxStyle;
-
-std::string IconOf(unsigned style) {
-  return std::string(toolkit::web::BoxKindName(toolkit::BoxKindOf(static_cast<BoxStyle>(style))));
-}
-
-// Every style the data file names shows the icon it says, by the name the page gives it.
-TEST(BoxKindTest, EachStyleOfTheDataFileShowsItsIcon) {
-  const auto& icons = showdata::TheShow().boxIcons;
-  ASSERT_FALSE(icons.empty());
-  for (const auto& [style, icon] : icons)
-    EXPECT_EQ(IconOf(static_cast<unsigned>(style)), icon) << "style " << style;
-}
-
-// Only the icon field counts: the button and default-button bits beside it change nothing,
-// and a value of the field that names no icon makes a plain box.
-TEST(BoxKindTest, OnlyTheIconFieldCounts) {
-  struct Case {
-    unsigned style;
-    BoxKind kind;
-  };
-  const Case cases[] = {
-      {0x00, BoxKind::Plain},       {0x10, BoxKind::Stop},        {0x11, BoxKind::Stop},
-      {0x124, BoxKind::Question},   {0x30, BoxKind::Exclamation}, {0x40, BoxKind::Information},
-      {0x41, BoxKind::Information}, {0x50, BoxKind::Plain},       {0x70, BoxKind::Plain},
-      {0xF0, BoxKind::Plain},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(toolkit::BoxKindOf(static_cast<BoxStyle>(c.style)), c.kind) << "style " << c.style;
+// Every box of the show, as the screens open it, and as the data file has it, in the same
+// order.
+TEST(BoxKindTest, EachBoxOfTheShowHasTheStyleAndIconOfTheDataFile) {
+  std::vector<core::Box> boxes(screens::OpeningBoxes.begin(), screens::OpeningBoxes.end());
+  boxes.push_back(screens::WarningBox);
+  boxes.insert(boxes.end(), screens::ClosingBoxes.begin(), screens::ClosingBoxes.end());
+  const showdata::Show& show = showdata::TheShow();
+  std::vector<showdata::Box> expected = show.openingBoxes;
+  expected.push_back(show.warningBox);
+  expected.insert(expected.end(), show.closingBoxes.begin(), show.closingBoxes.end());
+  ASSERT_EQ(boxes.size(), expected.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const int style = static_cast<int>(boxes[i].kind);
+    EXPECT_EQ(style, expected[i].style) << "box " << i;
+    EXPECT_EQ(std::string(toolkit::web::BoxKindName(boxes[i].kind)), expected[i].icon)
+        << "box " << i;
+  }
 }
 
 }  // namespace

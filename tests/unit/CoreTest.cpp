@@ -183,7 +183,7 @@ TEST_F(ShowTest, ProgramEndRunsNoFurtherHandler) {
   ASSERT_TRUE(tk.ended());
   const std::size_t before = tk.calls().size();
 
-  // The stand-in goes on delivering; the program must not handle any of it.
+  // Events after the end, as the platforms never deliver them: nothing is handled.
   tk.tickAll();
   tk.click("Form1", kCommand1);
   tk.closeRequest("Form4");

@@ -49,15 +49,16 @@ TEST(TickPacer, ASlowTimerBeatenLateKeepsItsDeadlines) {
 
 // At rest, what the user or the show does wakes the titles for one beat; a pointer that
 // merely moves, and anything else, leaves the show resting.
-TEST(TickPacer, APressKeyBoxOrScreenChangeWakesTheRestingShowAndNothingElse) {
+TEST(TickPacer, APressOrKeyWakesTheRestingShowAndNothingElse) {
   using toolkit::Activity;
   const struct {
     Activity activity;
     bool wakes;
   } cases[] = {
-      {Activity::Press, true},        {Activity::Key, true},         {Activity::BoxOpened, true},
-      {Activity::BoxClosed, true},    {Activity::ScreenShown, true}, {Activity::ScreenHidden, true},
-      {Activity::PointerMove, false}, {Activity::Other, false},
+      {Activity::Press, true},
+      {Activity::Key, true},
+      {Activity::PointerMove, false},
+      {Activity::Other, false},
   };
   for (const auto& c : cases) {
     TickPacer pacer;

@@ -103,12 +103,9 @@ TEST(PressFilter, HoldsForAnyTimeAScreenStaysUpAndAcrossTheTickCountsWrap) {
 
 TEST(Intervals, APositiveIntervalRunsAndZeroOrLessIsRefused) {
   for (const int interval : {1, 250, 3500, 0x7FFFFFFF})
-    EXPECT_TRUE(toolkit::CheckInterval(interval).ok) << interval;
-  for (const int interval : {0, -1, -3500, -0x7FFFFFFF - 1}) {
-    const toolkit::Status status = toolkit::CheckInterval(interval);
-    EXPECT_FALSE(status.ok) << interval;
-    EXPECT_EQ(status.systemError, 87u) << interval;  // "the parameter is incorrect"
-  }
+    EXPECT_TRUE(toolkit::TakesInterval(interval)) << interval;
+  for (const int interval : {0, -1, -3500, -0x7FFFFFFF - 1})
+    EXPECT_FALSE(toolkit::TakesInterval(interval)) << interval;
 }
 
 TEST(BoxCopy, TitleTextAndCaptionsBetweenDashedLinesAsWindowsCopiesABox) {

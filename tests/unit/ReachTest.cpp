@@ -77,7 +77,7 @@ TEST(DragBounds, ADragStopsWhereTheGripWouldLeaveThePage) {
       {"past the bottom edge", {100, 3000}, {100, 577}},
       {"past the bottom right corner", {3000, 3000}, {752, 577}},
   };
-  for (const auto& c : cases) EXPECT_EQ(toolkit::Within(bounds, c.wanted), c.at) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(toolkit::ClampInto(bounds, c.wanted), c.at) << c.what;
 }
 
 TEST(InReach, AShrinkingPageMovesAWindowJustFarEnoughForItsGripToBeInside) {

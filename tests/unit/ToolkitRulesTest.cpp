@@ -40,7 +40,6 @@ struct PacedShow {
 
 TEST(TickPacer, BeatsOnceAfterActivityThenRestsAndTheSlowTimerStillFallsDueOnTime) {
   PacedShow show;
-  const std::optional<std::uint64_t> rest;
   const struct {
     std::uint64_t now;
     bool activity;                   // a click, key, box or screen change at `now`
@@ -63,8 +62,6 @@ TEST(TickPacer, BeatsOnceAfterActivityThenRestsAndTheSlowTimerStillFallsDueOnTim
     }
     EXPECT_EQ(show.pacer.pace(row.now), row.pace) << "at " << row.now;
   }
-  show.pacer.stop();
-  EXPECT_EQ(show.pacer.pace(5010), rest) << "after stop";
 }
 
 // Four screens whose 1 ms timers set their titles from the day, as the show's do, hidden
@@ -126,7 +123,7 @@ TEST(TickPacer, ABeatInsideAHandlersBoxDoesNotTickTheSameTimerAgain) {
   EXPECT_EQ(inner, 2);  // the title timer went on ticking inside the box
 }
 
-TEST(TickPacer, ATimerAddedByAHandlerTicksOneIntervalLaterAndNothingTicksAfterStop) {
+TEST(TickPacer, ATimerAddedByAHandlerTicksOneIntervalLater) {
   // A handler holds at most two pointers: the handlers share the test's state through one.
   struct {
     TickPacer pacer;
@@ -142,9 +139,6 @@ TEST(TickPacer, ATimerAddedByAHandlerTicksOneIntervalLaterAndNothingTicksAfterSt
   for (t.now = 1; t.now <= 12; ++t.now) t.pacer.beat(t.now);
   // Added at 1 during that beat: due at 6 and 11, not in the beat that added it.
   EXPECT_EQ(t.ticks, (std::vector<std::uint64_t>{6, 11}));
-  t.pacer.stop();
-  t.pacer.beat(100);
-  EXPECT_EQ(t.ticks.size(), 2u);
 }
 
 TEST(PressFilter, APressBeforeTheScreenWasShownReachesNoButtonOfIt) {

@@ -29,15 +29,17 @@ struct DoubleClickSpan {
 // Windows' defaults; the page, which cannot ask, uses them too.
 inline constexpr DoubleClickSpan kDefaultDoubleClick{};
 
-constexpr bool Within(int distance, int extent) {
+// Whether two presses `distance` apart along one axis are near enough for a double click
+// whose rectangle is `extent` across, centred on the first.
+constexpr bool NearEnough(int distance, int extent) {
   return (distance < 0 ? -distance : distance) <= extent / 2;
 }
 
 // Whether `second` is the second click of a double click that began with `first`.
 constexpr bool SecondClickOf(const Press& first, const Press& second, const DoubleClickSpan& span) {
   const std::uint32_t elapsed = second.time - first.time;  // modulo the wrap
-  return elapsed < span.timeMs && Within(second.x - first.x, span.width) &&
-         Within(second.y - first.y, span.height);
+  return elapsed < span.timeMs && NearEnough(second.x - first.x, span.width) &&
+         NearEnough(second.y - first.y, span.height);
 }
 
 // The presses the platform reads, in order, and the clicks they made.

@@ -12,7 +12,8 @@
 
 namespace toolkit {
 
-// Explicit values: the page's script names keys by them.
+// Explicit values, as they cross to the page: its script knows each key by name and
+// learns its value at start-up (toolkit/web/PageEvents.h).
 enum class Key {
   Tab = 0,
   Enter = 1,

@@ -4,10 +4,20 @@
 
 namespace toolkit {
 
-void TickPacer::add(std::uint64_t intervalMs, std::uint64_t now, Handler onTick) {
+void TickPacer::add(std::uint64_t intervalMs, std::uint64_t now, Handler onTick,
+                    const void* owner) {
   intervalMs = std::max<std::uint64_t>(intervalMs, 1);
   timers_.push_back(
-      std::make_unique<Timer>(Timer{intervalMs, now + intervalMs, std::move(onTick), true}));
+      std::make_unique<Timer>(Timer{intervalMs, now + intervalMs, std::move(onTick), owner, true}));
+}
+
+void TickPacer::refreshOwed(const void* owner) {
+  for (std::size_t index = 0; index < timers_.size(); ++index) {
+    Timer& timer = *timers_[index];
+    if (timer.owner != owner || !timer.refreshes() || !timer.owed) continue;
+    timer.owed = false;
+    timer.onTick();
+  }
 }
 
 void TickPacer::noteActivity() {
@@ -15,7 +25,7 @@ void TickPacer::noteActivity() {
 }
 
 void TickPacer::beat(std::uint64_t now) {
-  for (std::size_t index = 0; index < timers_.size() && !stopped_; ++index) {
+  for (std::size_t index = 0; index < timers_.size(); ++index) {
     Timer& timer = *timers_[index];
     if (now < timer.due) continue;
     // A late timer ticks once, not once for every interval it missed.
@@ -27,7 +37,6 @@ void TickPacer::beat(std::uint64_t now) {
 }
 
 std::optional<std::uint64_t> TickPacer::pace(std::uint64_t now) const {
-  if (stopped_) return std::nullopt;
   std::optional<std::uint64_t> pace;
   for (const auto& timer : timers_) {
     // A refresh that has ticked since the last activity would set what it set then.

@@ -12,7 +12,7 @@ CornerBounds DragBounds(const Rect& area, int width, int captionBottom, int grip
           std::max(minTop, area.bottom - captionBottom)};
 }
 
-Point Within(const CornerBounds& bounds, Point corner) {
+Point ClampInto(const CornerBounds& bounds, Point corner) {
   return {std::clamp(corner.x, bounds.minLeft, bounds.maxLeft),
           std::clamp(corner.y, bounds.minTop, bounds.maxTop)};
 }
@@ -20,10 +20,11 @@ Point Within(const CornerBounds& bounds, Point corner) {
 Point InReach(std::span<const Monitor> monitors, const Rect& frame, int captionBottom, int grip) {
   const Point corner{frame.left, frame.top};
   for (const Monitor& monitor : monitors)
-    if (Within(DragBounds(monitor.work, frame.width(), captionBottom, grip), corner) == corner)
+    if (ClampInto(DragBounds(monitor.work, frame.width(), captionBottom, grip), corner) == corner)
       return corner;
   const Monitor* home = MonitorOf(monitors, frame);
-  return home ? Within(DragBounds(home->work, frame.width(), captionBottom, grip), corner) : corner;
+  return home ? ClampInto(DragBounds(home->work, frame.width(), captionBottom, grip), corner)
+              : corner;
 }
 
 Point PlaceBox(std::span<const Monitor> monitors, const Rect* reference, int width, int height) {

@@ -27,7 +27,7 @@ struct CornerBounds {
 CornerBounds DragBounds(const Rect& area, int width, int captionBottom, int grip);
 
 // `corner` moved just far enough to be within `bounds`.
-Point Within(const CornerBounds& bounds, Point corner);
+Point ClampInto(const CornerBounds& bounds, Point corner);
 
 // Where a shown window goes when the visible area changes: it stays where it is while its
 // caption grip is inside a work area, else it moves just far enough to be inside its own

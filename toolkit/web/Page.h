@@ -43,14 +43,16 @@ void web_open_box(int id, const char16_t* text, int textLength, const char16_t* 
                   int titleLength, const char* alert, int alertLength, const char16_t* caption,
                   int captionLength, const char16_t* copy, int copyLength);
 void web_close_box(int id);
+void web_release();  // at program end: the page's listeners and the boxes' watchers go
 void web_end(int failed, const char16_t* title, int titleLength, const char16_t* text,
              int textLength);
 }
 
 namespace toolkit::web {
 
-inline constexpr std::uint32_t kPageFailure = 1;   // the page lacks an element the call needs
-inline constexpr std::uint32_t kStartFailure = 2;  // the browser cannot start the program
+inline constexpr std::uint32_t kPageFailure = 1;      // the page lacks an element the call needs
+inline constexpr std::uint32_t kStartFailure = 2;     // the browser cannot start the program
+inline constexpr std::uint32_t kRefusedInterval = 3;  // a timer of 0 ms or less
 
 constexpr Status Checked(int ok) { return ok ? Status::Ok() : Status::Failed(kPageFailure); }
 

@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "toolkit/Toolkit.h"
 #include "toolkit/rules/Activity.h"
-#include "toolkit/rules/BoxKind.h"
 #include "toolkit/rules/Keys.h"
 
 namespace toolkit::web {
@@ -89,10 +89,15 @@ constexpr Activity ActivityOf(PageEventKind kind) {
 
 // Each kind of box as the page names its icon (the box template's data-icon) and its sound.
 constexpr std::string_view BoxKindName(BoxKind kind) {
-  // In the order of BoxKind.
-  constexpr std::string_view kNames[] = {"none", "stop", "question", "exclamation", "information"};
-  const auto index = static_cast<std::size_t>(kind);
-  return index < std::size(kNames) ? kNames[index] : kNames[0];
+  switch (kind) {
+    case BoxKind::Plain:
+      break;
+    case BoxKind::Information:
+      return "information";
+    case BoxKind::Stop:
+      return "stop";
+  }
+  return "none";
 }
 
 // Every name the page's script reads. Keys are named as the page's keyboard events name

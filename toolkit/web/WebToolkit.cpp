@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "toolkit/rules/BoxCopy.h"
-#include "toolkit/rules/BoxKind.h"
 #include "toolkit/rules/FatalReport.h"
 #include "toolkit/rules/Keys.h"
 #include "toolkit/web/Page.h"
@@ -40,10 +39,9 @@ Status WebToolkit::createWindow(const WindowLayout& layout, WindowEvents& events
   return Status::Ok();
 }
 
-int WebToolkit::messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) {
-  Note(pacer_, Activity::BoxOpened);
+void WebToolkit::messageBox(std::u16string_view text, std::u16string_view title, BoxKind kind) {
   const int box = ++nextBox_;
-  const std::string_view alert = BoxKindName(BoxKindOf(style));
+  const std::string_view alert = BoxKindName(kind);
   // Its one button, and what Ctrl+C on it copies.
   const std::u16string copy = BoxCopyText(title, text, {&kOkCaption, 1});
   web_open_box(box, text.data(), Length(text), title.data(), Length(title), alert.data(),
@@ -53,8 +51,6 @@ int WebToolkit::messageBox(std::u16string_view text, std::u16string_view title, 
   }
   --openBoxes_;
   web_close_box(box);
-  Note(pacer_, Activity::BoxClosed);
-  return 1;  // OK
 }
 
 void WebToolkit::run() {
@@ -69,32 +65,28 @@ void WebToolkit::fatal(Operation operation, Status status) {
 }
 
 void WebToolkit::stop(bool failed, std::u16string_view report) {
-  pacer_.stop();
+  web_release();
   web_end(failed, kFatalReportTitle.data(), Length(kFatalReportTitle), report.data(),
           Length(report));
   for (;;) web_forever();
 }
 
 bool WebToolkit::pump(int box) {
-  const std::uint64_t now = Now();
-  // At rest nothing is due: the page waits for its next event, for as long as it takes.
-  double timeoutMs = std::numeric_limits<double>::infinity();
-  if (const std::optional<std::uint64_t> pace = pacer_.pace(now)) {
-    const std::uint64_t due = lastBeat_ + *pace;
-    if (now >= due) {
-      lastBeat_ = now;
-      pacer_.beat(now);
-      return false;
-    }
-    timeoutMs = static_cast<double>(due - now);
-  }
+  // The pacer's wait counts from now; at rest nothing is due, and the page waits for its
+  // next event for as long as it takes.
+  const std::optional<std::uint64_t> pace = pacer_.pace(Now());
+  const double timeoutMs =
+      pace ? static_cast<double>(*pace) : std::numeric_limits<double>::infinity();
   PageEvent event;
   const auto kind = static_cast<PageEventKind>(web_wait(timeoutMs, &event));
-  bool answered = false;
-  if (kind != PageEventKind::None) {
-    Note(pacer_, ActivityOf(kind));
-    dispatch(kind, event, box, answered);
+  if (kind == PageEventKind::None) {
+    pacer_.beat(Now());
+    return false;
   }
+  // Every event of the page, in every loop, comes here: the one place activity is noted.
+  Note(pacer_, ActivityOf(kind));
+  bool answered = false;
+  dispatch(kind, event, box, answered);
   return answered;
 }
 

@@ -28,7 +28,7 @@ class WebToolkit final : public Toolkit {
 
   Status createWindow(const WindowLayout& layout, WindowEvents& events,
                       std::unique_ptr<Window>& out) override;
-  int messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) override;
+  void messageBox(std::u16string_view text, std::u16string_view title, BoxKind kind) override;
   void run() override;
   [[noreturn]] void end() override;
   [[noreturn]] void fatal(Operation operation, Status status) override;
@@ -42,7 +42,6 @@ class WebToolkit final : public Toolkit {
 
   TickPacer pacer_;
   SecondClickFilter presses_;
-  std::uint64_t lastBeat_ = 0;
   PageWindows windows_;
   int nextBox_ = 0;
   int openBoxes_ = 0;

@@ -119,22 +119,22 @@ Status WebWindow::addButton(const ButtonLayout& layout, Handler onClick) {
 }
 
 Status WebWindow::startTimer(const TimerLayout& layout, Handler onTick) {
-  const Status status = CheckInterval(layout.intervalMs);
-  if (!status.ok) return status;
-  pacer_.add(static_cast<std::uint64_t>(layout.intervalMs), Now(), std::move(onTick));
+  if (!TakesInterval(layout.intervalMs)) return Status::Failed(kRefusedInterval);
+  pacer_.add(static_cast<std::uint64_t>(layout.intervalMs), Now(), std::move(onTick), this);
   return Status::Ok();
 }
 
 Status WebWindow::show(Placement placement) {
+  // Its title and labels as they are now before it appears: a screen reader reads the
+  // title as the window comes to the front.
+  pacer_.refreshOwed(this);
   PageFrame frame;
   if (!web_show(id_, &frame)) return Status::Failed(kPageFailure);
   if (!covering_) place(placement, frame);
   visible_ = true;
-  shownBefore_ = true;
   shownAt_ = ClockMs(emscripten_get_now());
   focus_ = FocusOnActivation(focus_, order_.size());
   if (focus_) web_focus(focused().control);
-  Note(pacer_, Activity::ScreenShown);
   windows_.shown(*this);
   return Status::Ok();
 }
@@ -142,7 +142,6 @@ Status WebWindow::show(Placement placement) {
 Status WebWindow::hide() {
   if (!web_hide(id_)) return Status::Failed(kPageFailure);
   visible_ = false;
-  Note(pacer_, Activity::ScreenHidden);
   windows_.hidden(*this);
   return Status::Ok();
 }
@@ -160,7 +159,8 @@ Status WebWindow::setTitle(std::u16string_view title) {
 void WebWindow::click(int control, double pressedAt) {
   if (!visible_) return;
   // The second click of a quick double click on the screen before: not for this one.
-  if (!std::isnan(pressedAt) && PressPrecedesShow(shownBefore_, shownAt_, ClockMs(pressedAt)))
+  if (!std::isnan(pressedAt) &&
+      PressPrecedesShow(shownAt_.has_value(), shownAt_.value_or(0), ClockMs(pressedAt)))
     return;
   for (std::size_t position = 0; position < order_.size(); ++position) {
     CommandButton& button = buttons_[order_[position]];

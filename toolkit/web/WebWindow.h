@@ -83,8 +83,7 @@ class WebWindow final : public Window {
   std::vector<std::size_t> order_;      // positions in buttons_, in tab order
   std::optional<std::size_t> focus_;    // position in order_, once shown with buttons
   bool visible_ = false;
-  bool shownBefore_ = false;
-  std::uint32_t shownAt_ = 0;
+  std::optional<std::uint32_t> shownAt_;  // on the page's clock; none before the first show
 };
 
 }  // namespace toolkit::web

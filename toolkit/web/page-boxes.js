@@ -9,19 +9,17 @@ mergeInto(LibraryManager.library, {
     tones: 0,       // notes still sounding
     // The alert sound of each kind of box, by the kind's name (BoxKindName, PageEvents.h),
     // as notes: [wave, frequency (Hz), start (s), length (s), loudness]. Information chimes,
-    // stop buzzes low, exclamation rings twice, a question or a box with no icon dings.
+    // stop buzzes low, a box with no icon dings.
     alerts: {
       information: [["sine", 1319, 0, 0.35, 0.3], ["sine", 1760, 0.1, 0.5, 0.25]],
       stop: [["square", 196, 0, 0.32, 0.12], ["square", 147, 0.08, 0.3, 0.1]],
-      exclamation: [["triangle", 880, 0, 0.2, 0.3], ["triangle", 880, 0.22, 0.3, 0.3]],
-      question: [["triangle", 988, 0, 0.3, 0.35]],
       none: [["triangle", 988, 0, 0.3, 0.35]],
     },
     // Plays the alert sound of `alert`. A browser keeps a page silent until the user first
     // acts on it, so nothing is started before that.
     play: function(alert) {
       const Audio = globalThis.AudioContext || globalThis.webkitAudioContext;
-      if (ui.ended || !pageSound.mayHear() || !Audio) return;
+      if (!pageSound.mayHear() || !Audio) return;
       const audio = pageSound.audio = pageSound.audio || new Audio();
       audio.resume().catch(() => {});
       const at = audio.currentTime + 0.01;
@@ -38,7 +36,8 @@ mergeInto(LibraryManager.library, {
         // Between sounds the context sleeps, rendering nothing.
         ++pageSound.tones;
         tone.onended = () => {
-          if (--pageSound.tones == 0 && !ui.ended) audio.suspend().catch(() => {});
+          // (After program end the context is closed and refuses.)
+          if (--pageSound.tones == 0) audio.suspend().catch(() => {});
         };
         tone.start(at + start);
         tone.stop(at + start + length + 0.02);
@@ -93,13 +92,20 @@ mergeInto(LibraryManager.library, {
         dialog.answered = true;
         ui.push({kind: ui.names.kind.Answer, control: id});
       };
-      dialog.addEventListener("cancel", event => event.preventDefault());
+      const refuse = event => event.preventDefault();
+      dialog.addEventListener("cancel", refuse);
       dialog.addEventListener("close", answer);
       document.body.append(dialog);
       ui.box[id] = dialog;
-      dialog.gone = new MutationObserver(() => { if (!dialog.isConnected) answer(); });
+      const gone = new MutationObserver(() => { if (!dialog.isConnected) answer(); });
       for (const parent of [document.documentElement, document.body])
-        dialog.gone.observe(parent, {childList: true});
+        gone.observe(parent, {childList: true});
+      // Answered, or at program end: it no longer answers by itself.
+      dialog.release = () => {
+        gone.disconnect();
+        dialog.removeEventListener("cancel", refuse);
+        dialog.removeEventListener("close", answer);
+      };
       dialog.showModal();
       dialog.querySelector(".ok").focus();
       pageSound.play(kind);
@@ -108,7 +114,7 @@ mergeInto(LibraryManager.library, {
     web_close_box: function(id) {
       const dialog = ui.box[id];
       delete ui.box[id];
-      dialog.gone.disconnect();
+      dialog.release();
       dialog.close();
       dialog.remove();
     },

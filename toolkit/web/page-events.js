@@ -4,15 +4,21 @@
 mergeInto(LibraryManager.library, {
   $pageEvents__deps: ["$ui", "$pageSound"],
   $pageEvents: {
-    drag: null,  // {id, end} of the pointer that drags a window, while one does
+    drag: null,      // {id, end} of the pointer that drags a window, while one does
+    listening: [],   // {target, type, listener, capture} of every listener of listen()
+    // Listens on `target` until program end.
+    on: function(target, type, listener, capture) {
+      target.addEventListener(type, listener, capture);
+      pageEvents.listening.push({target, type, listener, capture});
+    },
     // Listens to the keys, pointers, clicks and copies of the whole page, once, at start-up.
     listen: function() {
+      const on = pageEvents.on;
       const kind = ui.names.kind, keys = ui.names.key, flag = ui.names.flag;
       // A key the browser cannot name (WebKit's Tab with Shift held) goes by its place on
       // the keyboard.
       const nameOf = event => event.key == "Unidentified" ? event.code : event.key;
-      document.addEventListener("keydown", event => {
-        if (ui.ended) return;
+      on(document, "keydown", event => {
         pageSound.heardFrom();
         const name = nameOf(event);
         const key = keys[name] ?? ui.names.event.otherKey;
@@ -21,10 +27,10 @@ mergeInto(LibraryManager.library, {
         ui.push({kind: kind.Key, key,
                  flags: (event.shiftKey ? flag.shift : 0) | (event.repeat ? flag.repeated : 0)});
       }, true);
-      document.addEventListener("keyup", event => {
+      on(document, "keyup", event => {
         if (nameOf(event) in keys) event.preventDefault();
       }, true);
-      document.addEventListener("pointerdown", event => {
+      on(document, "pointerdown", event => {
         pageSound.heardFrom();
         // Where and when a button (a screen's, a close box, a box's OK) was pressed, for the
         // click that follows.
@@ -67,14 +73,14 @@ mergeInto(LibraryManager.library, {
       const resized = () => {
         if (!ui.queue.some(queued => queued.kind == kind.Resize)) ui.push({kind: kind.Resize});
       };
-      globalThis.addEventListener("resize", resized);
-      if (globalThis.visualViewport) visualViewport.addEventListener("resize", resized);
+      on(globalThis, "resize", resized);
+      if (globalThis.visualViewport) on(visualViewport, "resize", resized);
       // A press on a window outside its buttons leaves the focus where it is, as on Windows.
-      document.addEventListener("mousedown", event => {
+      on(document, "mousedown", event => {
         if (event.target.closest(".window") && !event.target.closest("button[data-ctl]"))
           event.preventDefault();
       }, true);
-      document.addEventListener("click", event => {
+      on(document, "click", event => {
         pageSound.heardFrom();
         const target = event.target;
         const button = target.closest("button[data-ctl]");
@@ -96,7 +102,7 @@ mergeInto(LibraryManager.library, {
       });
       // Ctrl+C on an open box copies the innermost one whole, as the program wrote it out;
       // its texts are not for selecting.
-      document.addEventListener("copy", event => {
+      on(document, "copy", event => {
         const box = [...document.querySelectorAll("dialog[data-box][open]")].pop();
         if (!box || !event.clipboardData) return;
         event.clipboardData.setData("text/plain", box.copy);
@@ -108,6 +114,17 @@ mergeInto(LibraryManager.library, {
 
 (() => {
   const calls = {
+    // At program end: the page's listeners go, a drag in hand ends, and every box still open
+    // stops watching for its leaving, so that nothing is queued any more.
+    web_release__deps: ["$pageEvents"],
+    web_release: function() {
+      // (The build's minifier spells no destructuring.)
+      for (const heard of pageEvents.listening.splice(0))
+        heard.target.removeEventListener(heard.type, heard.listener, heard.capture);
+      if (pageEvents.drag) pageEvents.drag.end({pointerId: pageEvents.drag.id});
+      for (const dialog of ui.box) if (dialog) dialog.release();
+    },
+
     // Waits up to `timeoutMs` (for ever when it is infinite) for the page's next event;
     // writes it to `out` and returns its kind, or the kind None when the time is up.
     web_wait: function(timeoutMs, out) {

@@ -35,14 +35,15 @@ LRESULT Clock::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
-Status Clock::add(int intervalMs, Handler onTick) {
-  if (const Status refused = CheckInterval(intervalMs); !refused.ok) return refused;
-  pacer_.add(static_cast<std::uint64_t>(intervalMs), GetTickCount64(), std::move(onTick));
+Status Clock::add(int intervalMs, Handler onTick, const void* owner) {
+  if (!TakesInterval(intervalMs)) return Status::Failed(ERROR_INVALID_PARAMETER);
+  pacer_.add(static_cast<std::uint64_t>(intervalMs), GetTickCount64(), std::move(onTick), owner);
   return repace() ? Status::Ok() : LastErrorStatus();
 }
 
+void Clock::refreshOwed(const void* owner) { pacer_.refreshOwed(owner); }
+
 void Clock::beat() {
-  if (stopped_) return;
   pacer_.beat(GetTickCount64());
   repace();
 }
@@ -55,7 +56,7 @@ void Clock::noteActivity(Activity activity) {
 }
 
 bool Clock::repace() {
-  if (stopped_ || !window_) return true;
+  if (!window_) return true;
   const std::optional<std::uint64_t> pace = pacer_.pace(GetTickCount64());
   if (!pace) {
     // At rest: no Win32 timer, and the loop sleeps in GetMessageW until something happens.
@@ -68,12 +69,6 @@ bool Clock::repace() {
   if (!SetTimer(window_.get(), kClockTimer, wanted, nullptr)) return false;
   intervalMs_ = wanted;
   return true;
-}
-
-void Clock::stop() {
-  stopped_ = true;
-  pacer_.stop();
-  if (window_) KillTimer(window_.get(), kClockTimer);
 }
 
 }  // namespace toolkit::win32

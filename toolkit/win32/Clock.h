@@ -21,13 +21,15 @@ class Clock {
 
   // Registers the clock's window class and makes its window.
   Status start(HINSTANCE instance);
-  // A timer ticking every `intervalMs`, from one interval from now.
-  Status add(int intervalMs, Handler onTick);
-  // What happened: a beat soon if it is what the timers follow (a click, key, message box
-  // or screen change).
+  // A timer of window `owner` ticking every `intervalMs`, from one interval from now.
+  Status add(int intervalMs, Handler onTick, const void* owner);
+  // Before `owner` is shown: its refreshes that owe a tick have it now.
+  void refreshOwed(const void* owner);
+  // What a screen window received: a beat soon if it is what the timers follow (a click
+  // or a key).
   void noteActivity(Activity activity);
-  // No tick any more: at program end and before the fatal report.
-  void stop();
+  // No tick any more: at program end and before the fatal report, the clock's window goes.
+  void stop() { window_.reset(); }
 
  private:
   friend LRESULT CALLBACK ObjectProc<Clock>(HWND, UINT, WPARAM, LPARAM);
@@ -40,7 +42,6 @@ class Clock {
   TickPacer pacer_;
   UniqueWindow window_;
   UINT intervalMs_ = 0;  // of the running Win32 timer; 0 while none runs (at rest)
-  bool stopped_ = false;
 };
 
 }  // namespace toolkit::win32

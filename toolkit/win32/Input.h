@@ -1,6 +1,5 @@
 // The keyboard and mouse messages of Windows as the rules name them, what the program's
-// input has been, and the filter that keeps from a message box, whose own loop reads
-// them, the keys and presses the rules keep from it.
+// input has been, and the keys and presses the rules keep from a message box.
 #pragma once
 
 #include <windows.h>
@@ -54,16 +53,17 @@ inline Press PressOf(const MSG& message) {
 // in the settings counts at once.
 DoubleClickSpan SystemDoubleClick();
 
-// What the program's input has been, shared by the toolkit and every screen window: the
-// presses the second-click rule weighs, and how many message boxes are open.
+// What the program's input has been, shared by the toolkit, every screen window and the
+// open boxes: the presses the second-click rule weighs.
 struct InputState {
   SecondClickFilter presses;
-  int openBoxes = 0;
 };
 
-// What a message read by the program's loop tells the timers' pace.
+// What a message to a screen window tells the timers' pace: a button's click, by the
+// mouse, a key or another program, reaches its screen as a WM_COMMAND.
 inline Activity ActivityOf(UINT message) {
   switch (message) {
+    case WM_COMMAND:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
@@ -88,22 +88,8 @@ inline Activity ActivityOf(UINT message) {
   }
 }
 
-// For as long as it lives, the thread's message boxes see no key or press the rules keep
-// from a box: a held key (Alt+F4 too) answers one box, and the next box that opens under
-// it stays; the second click of a double click whose first opened the box answers nothing.
-// It counts itself among the open boxes of `input`. Should Windows refuse the hook, the
-// box still opens and takes every key and press.
-class BoxInputFilter {
- public:
-  explicit BoxInputFilter(InputState& input);
-  ~BoxInputFilter();
-  BoxInputFilter(const BoxInputFilter&) = delete;
-  BoxInputFilter& operator=(const BoxInputFilter&) = delete;
-
- private:
-  InputState& input_;
-  InputState* outer_;  // the state the hook served before, for a box opened inside a box
-  HHOOK hook_;
-};
+// Whether the rules keep `message`, read by a message box's own loop, from the box
+// (toolkit/win32/OpenBox.h).
+bool KeptFromBox(InputState& input, const MSG& message);
 
 }  // namespace toolkit::win32

@@ -11,7 +11,7 @@
 namespace toolkit::win32 {
 
 bool ScreenWindow::pressedBeforeShown(DWORD messageTime) const {
-  return PressPrecedesShow(shownBefore_, shownAt_, messageTime);
+  return PressPrecedesShow(shownAt_.has_value(), shownAt_.value_or(0), messageTime);
 }
 
 bool ScreenWindow::takeKey(const MSG& message) {

@@ -33,7 +33,7 @@ void ScreenWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
     status = LastErrorStatus();
   }
   if (status.ok) status = relayout(dpi);
-  if (status.ok && shownBefore_) status = prepareArtwork();
+  if (status.ok && shownAt_) status = prepareArtwork();
   InvalidateRect(window_.get(), nullptr, TRUE);
   if (!status.ok) events_.onFailure(Operation::Relayout, status);
 }
@@ -80,7 +80,7 @@ Status ScreenWindow::fitTexts(Control& changed) {
   layoutDpi_ = needed;
   status = sizeFrame();
   if (status.ok) status = layoutControls(font);
-  if (status.ok && shownBefore_) status = prepareArtwork();
+  if (status.ok && shownAt_) status = prepareArtwork();
   return status;
 }
 

@@ -5,6 +5,7 @@
 #include "toolkit/win32/Clock.h"
 #include "toolkit/win32/Dpi.h"
 #include "toolkit/win32/Input.h"
+#include "toolkit/win32/OpenBox.h"
 #include "toolkit/win32/SystemCommand.h"
 #include "toolkit/win32/Text.h"
 
@@ -105,6 +106,8 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     if (message == WM_NCCREATE) EnableNonClientScaling(window);
     return DefWindowProcW(window, message, wParam, lParam);
   }
+  // Whatever loop it came through, and sent by whomever: a button's click comes here.
+  clock_.noteActivity(ActivityOf(message));
   switch (message) {
     case WM_CLOSE:
       // The window is never destroyed by a close request: the screen decides, if the
@@ -212,7 +215,7 @@ void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
 
 CloseTarget ScreenWindow::closeTarget() const {
   return {layout_.border == Border::FixedSingle, IsWindowVisible(window_.get()) != FALSE,
-          input_.openBoxes > 0};
+          OpenBox::Any()};
 }
 
 void ScreenWindow::onCloseRequest(CloseRequest request) {
@@ -229,11 +232,13 @@ void ScreenWindow::onCloseRequest(CloseRequest request) {
 }
 
 Status ScreenWindow::startTimer(const TimerLayout& layout, Handler onTick) {
-  return clock_.add(layout.intervalMs, std::move(onTick));
+  return clock_.add(layout.intervalMs, std::move(onTick), this);
 }
 
 Status ScreenWindow::show(Placement placement) {
-  clock_.noteActivity(Activity::ScreenShown);
+  // Its title and labels as they are now before it becomes visible: a screen reader reads
+  // the title as the window comes to the front.
+  clock_.refreshOwed(this);
   const HWND window = window_.get();
   Status status = prepareArtwork();
   if (!status.ok) return status;
@@ -247,7 +252,6 @@ Status ScreenWindow::show(Placement placement) {
   }
   if (!status.ok) return status;
   if (!IsWindowVisible(window)) return LastErrorStatus();
-  shownBefore_ = true;
   shownAt_ = GetTickCount();
   lastShown = window;
   // Windows may refuse the foreground to a process the user is not working in; the window
@@ -257,7 +261,6 @@ Status ScreenWindow::show(Placement placement) {
 }
 
 Status ScreenWindow::hide() {
-  clock_.noteActivity(Activity::ScreenHidden);
   const HWND window = window_.get();
   SetLastError(0);
   ShowWindow(window, SW_HIDE);

@@ -2,15 +2,17 @@
 // The window procedure hands each message to a member function of the window's object;
 // the window reports to its screen through the events interface the screen gave it.
 //
-// Its member functions live in one file a concern: ScreenWindow.cpp (the window, its
-// messages and its show and hide), ScreenControls.cpp (building the controls),
-// ScreenLayout.cpp (layout at a DPI, enlarged for larger texts), ScreenFocus.cpp (keys and focus),
-// ScreenPlacement.cpp (where on which monitor) and ScreenPaint.cpp (what the window draws itself).
+// Its member functions are spread over one file for each concern: ScreenWindow.cpp (the
+// window, its messages, its show and hide), ScreenControls.cpp (building the controls),
+// ScreenLayout.cpp (layout at a DPI, enlarged for larger texts), ScreenFocus.cpp (keys and
+// focus), ScreenPlacement.cpp (where, on which monitor) and ScreenPaint.cpp (what the
+// window draws itself).
 #pragma once
 
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,15 +127,14 @@ class ScreenWindow final : public Window {
   ShownText title_;
   std::vector<Control> controls_;
   std::vector<std::unique_ptr<LabelControl>> labels_;
-  std::vector<HWND> buttons_;  // in tab order: the only controls that take the focus
-  UINT dpi_ = 96;              // the window's DPI: its frame, icons and font
-  UINT layoutDpi_ = 96;        // its twips and pictures: dpi_, enlarged for larger texts
-  HFONT font_ = nullptr;       // the font its labels and buttons were last laid out in
-  UINT iconDpi_ = 0;           // what its icon was made for; 0 until its first showing
-  HWND focus_ = nullptr;       // the child that had the focus when the window was last active
-  bool shownBefore_ = false;
-  DWORD shownAt_ = 0;    // GetTickCount of the latest show
-  UniqueWindow window_;  // last: destroyed first, while the members above still exist
+  std::vector<HWND> buttons_;     // in tab order: the only controls that take the focus
+  UINT dpi_ = 96;                 // the window's DPI: its frame, icons and font
+  UINT layoutDpi_ = 96;           // its twips and pictures: dpi_, enlarged for larger texts
+  HFONT font_ = nullptr;          // the font its labels and buttons were last laid out in
+  UINT iconDpi_ = 0;              // what its icon was made for; 0 until its first showing
+  HWND focus_ = nullptr;          // the child that had the focus when the window was last active
+  std::optional<DWORD> shownAt_;  // GetTickCount of the latest show; none before the first
+  UniqueWindow window_;           // last: destroyed first, while the members above still exist
 };
 
 // The label a screen holds: it sets its text through its window.

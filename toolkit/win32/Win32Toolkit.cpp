@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "toolkit/rules/FatalReport.h"
-#include "toolkit/win32/BoxPlacement.h"
 #include "toolkit/win32/Input.h"
+#include "toolkit/win32/OpenBox.h"
 #include "toolkit/win32/ScreenWindow.h"
 #include "toolkit/win32/Text.h"
 
@@ -24,6 +24,19 @@ std::u16string SystemErrorText(std::uint32_t code) {
       FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
                      buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
   return std::u16string(reinterpret_cast<const char16_t*>(buffer), length);
+}
+
+// Each kind of box as Windows draws it and sounds it, by its icon.
+UINT IconOf(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Plain:
+      break;
+    case BoxKind::Information:
+      return MB_ICONINFORMATION;
+    case BoxKind::Stop:
+      return MB_ICONSTOP;
+  }
+  return 0;  // no icon, the default sound
 }
 
 }  // namespace
@@ -49,21 +62,15 @@ Status Win32Toolkit::createWindow(const WindowLayout& layout, WindowEvents& even
   return status;
 }
 
-int Win32Toolkit::messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) {
+void Win32Toolkit::messageBox(std::u16string_view text, std::u16string_view title, BoxKind kind) {
   const std::u16string boxText(text);
   const std::u16string boxTitle(title);
-  clock_.noteActivity(Activity::BoxOpened);
   // A visible screen owns the box and takes no input until it is dismissed; with none, the
-  // box has no owner and opens where the screen shown last was.
-  int pressed = 0;
-  {
-    const HWND owner = ScreenWindow::VisibleScreen();
-    const BoxPlacement placement(owner ? owner : ScreenWindow::LastShown());
-    const BoxInputFilter filter(input_);
-    pressed = MessageBoxW(owner, Wide(boxText), Wide(boxTitle), static_cast<UINT>(style));
-  }
-  clock_.noteActivity(Activity::BoxClosed);
-  return pressed;
+  // box has no owner and opens where the screen shown last was. Its one answer is OK: a box
+  // Windows cannot open is taken as answered, and the show goes on.
+  const HWND owner = ScreenWindow::VisibleScreen();
+  const OpenBox open(input_, owner ? owner : ScreenWindow::LastShown());
+  MessageBoxW(owner, Wide(boxText), Wide(boxTitle), MB_OK | IconOf(kind));
 }
 
 void Win32Toolkit::run() {
@@ -71,7 +78,6 @@ void Win32Toolkit::run() {
   for (;;) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) return;
-    clock_.noteActivity(ActivityOf(message.message));
     deliver(message);
     // A click after this is no longer the press's own.
     if (message.message == WM_LBUTTONUP) input_.presses.released();

@@ -26,7 +26,7 @@ class Win32Toolkit final : public Toolkit {
 
   Status createWindow(const WindowLayout& layout, WindowEvents& events,
                       std::unique_ptr<Window>& out) override;
-  int messageBox(std::u16string_view text, std::u16string_view title, BoxStyle style) override;
+  void messageBox(std::u16string_view text, std::u16string_view title, BoxKind kind) override;
   void run() override;
   [[noreturn]] void end() override;
   [[noreturn]] void fatal(Operation operation, Status status) override;

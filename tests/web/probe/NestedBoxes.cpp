@@ -22,7 +22,7 @@ void Tick() {
   ++ticks;
   if (innerOpened) return;
   innerOpened = true;
-  kit->messageBox(u"inner", u"inner", toolkit::BoxStyle::Information);
+  kit->messageBox(u"inner", u"inner", toolkit::BoxKind::Information);
   window->setTitle(u"inner answered");
 }
 
@@ -35,13 +35,14 @@ int main() {
   toolkit.createWindow(
       {.name = "Probe", .title = u"started", .clientWidth = 3000, .clientHeight = 1500}, events,
       window);
-  window->startTimer({.intervalMs = 1}, Tick);
-  toolkit.messageBox(u"outer", u"outer", toolkit::BoxStyle::Stop);
+  // A timer that keeps its time, busy or at rest.
+  window->startTimer({.intervalMs = 50}, Tick);
+  toolkit.messageBox(u"outer", u"outer", toolkit::BoxKind::Stop);
   window->show(toolkit::Placement::Centred);
   const int answeredAfter = ticks;
   for (;;) {
     // Ticks go on after both boxes: the title counts them.
-    toolkit.messageBox(u"again", u"again", toolkit::BoxStyle::NoIcon);
+    toolkit.messageBox(u"again", u"again", toolkit::BoxKind::Plain);
     const std::string text = "ticks " + std::to_string(ticks - answeredAfter);
     window->setTitle(std::u16string(text.begin(), text.end()));
   }
