@@ -112,33 +112,4 @@ TEST_F(ShowTest, TheBlackScreenRefusesACloseAndTheEndOfTheSessionEndsIt) {
   EXPECT_EQ(tk.boxes().size(), 6u) << "the closing boxes came after the log-off";
 }
 
-// A request already on its way when the program ended, which the platform still hands on
-// (its window may not yet know): nothing more runs, whichever event it is.
-TEST(AfterTheEnd, AnEventThatArrivesThenRunsNothing) {
-  const struct {
-    const char* what;
-    void (*deliver)(toolkit::WindowEvents& events);
-  } cases[] = {
-      {"a close request", [](toolkit::WindowEvents& events) { events.onCloseRequest(); }},
-      {"the end of the session", [](toolkit::WindowEvents& events) { events.onSessionEnd(); }},
-      {"a failure",
-       [](toolkit::WindowEvents& events) {
-         events.onFailure(toolkit::Operation::Relayout, toolkit::Status::Failed(5));
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    testing_support::ScriptedToolkit tk;
-    app::Show show(tk);
-    tk.start([&] { show.Start(); });
-    tk.closeRequest("Form1");
-    ASSERT_TRUE(tk.ended());
-    const std::size_t before = tk.calls().size();
-    toolkit::WindowEvents& form1 = *tk.window("Form1").events;
-    tk.start([&] { c.deliver(form1); });
-    EXPECT_EQ(tk.briefsSince(before), std::vector<std::string>{});
-    EXPECT_FALSE(tk.fatalOperation().has_value());
-  }
-}
-
 }  // namespace

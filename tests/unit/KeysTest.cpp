@@ -36,19 +36,17 @@ TEST(KeysTest, ScreenKeysMoveTheFocusOrPressAndLettersAndEscDoNothing) {
         << static_cast<int>(c.key) << " shift " << c.shift << " repeated " << c.repeated;
 }
 
-TEST(KeysTest, EnterSpaceAndEscAnswerAnOkBoxOncePerPress) {
+TEST(KeysTest, EnterSpaceAndEscAnswerAnOkBox) {
   struct Case {
     Key key;
-    bool repeated, answers;
+    bool answers;
   };
   const Case cases[] = {
-      {Key::Enter, false, true},  {Key::Space, false, true},  {Key::Escape, false, true},
-      {Key::Tab, false, false},   {Key::Other, false, false}, {Key::Enter, true, false},
-      {Key::Escape, true, false},
+      {Key::Enter, true}, {Key::Space, true},  {Key::Escape, true},
+      {Key::Tab, false},  {Key::Other, false}, {Key::Right, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(toolkit::KeyAnswersBox(c.key, c.repeated), c.answers)
-        << static_cast<int>(c.key) << " repeated " << c.repeated;
+    EXPECT_EQ(toolkit::KeyAnswersBox(c.key), c.answers) << static_cast<int>(c.key);
 }
 
 TEST(KeysTest, TabOrderWrapsRoundAtBothEnds) {
@@ -167,7 +165,7 @@ TEST(KeysTest, AHeldKeyAnswersOneBoxAndTheNextBoxOpenUnderItStays) {
     for (int n = 0; n <= 60; ++n) {
       const bool repeated = n > 0;
       if (!toolkit::KeyGoesOn(KeyTarget::Box, KeyOwner::Program, repeated)) continue;
-      if (toolkit::KeyAnswersBox(key, repeated)) ++answered;
+      if (toolkit::KeyAnswersBox(key)) ++answered;
     }
     EXPECT_EQ(answered, 1) << "key " << static_cast<int>(key);
   }

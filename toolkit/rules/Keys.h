@@ -48,8 +48,10 @@ constexpr KeyAction ScreenKeyAction(Key key, bool shift, bool repeated) {
   return KeyAction::None;
 }
 
-constexpr bool KeyAnswersBox(Key key, bool repeated) {
-  return !repeated && (key == Key::Enter || key == Key::Space || key == Key::Escape);
+// Which keys answer an OK box. Whether a held key's repeat reaches the box at all is
+// KeyGoesOn's to say, not this.
+constexpr bool KeyAnswersBox(Key key) {
+  return key == Key::Enter || key == Key::Space || key == Key::Escape;
 }
 
 // Which of the program's windows takes a key: an open box, else the screen in front.

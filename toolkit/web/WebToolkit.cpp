@@ -97,8 +97,7 @@ void WebToolkit::dispatch(PageEventKind kind, const PageEvent& event, int box, b
     WebWindow* screen = windows_.active();
     switch (KeyTargetOf(openBoxes_ > 0, screen != nullptr)) {
       case KeyTarget::Box:
-        answered =
-            KeyGoesOn(KeyTarget::Box, KeyOwner::Program, repeated) && KeyAnswersBox(key, repeated);
+        answered = KeyGoesOn(KeyTarget::Box, KeyOwner::Program, repeated) && KeyAnswersBox(key);
         break;
       case KeyTarget::Screen:
         screen->key(key, shift, repeated);

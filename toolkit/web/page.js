@@ -23,7 +23,6 @@ mergeInto(LibraryManager.library, {
     ctl: [],       // control id -> its element
     box: [],       // box id -> its open dialog
     z: 0,          // the stacking order of the latest window shown
-    ended: false,  // after program end: nothing more is queued or sounded
     appTitle: "",  // the page's own title, given back while no screen names it
     // The program's UTF-16 text at `pointer`, `length` code units long.
     text: function(pointer, length) {
@@ -59,7 +58,6 @@ mergeInto(LibraryManager.library, {
     },
     // Hands `event` to the waiting program, or keeps it for its next wait.
     push: function(event) {
-      if (ui.ended) return;
       const wake = ui.wake;
       ui.wake = null;
       if (wake) wake(event); else ui.queue.push(event);
@@ -96,7 +94,6 @@ mergeInto(LibraryManager.library, {
     web_end__deps: ["$pageSound"],
     web_end: function(failed, title, titleLength, text, textLength) {
       if (failed) console.error("ponyara: the program failed");
-      ui.ended = true;
       ui.queue.length = 0;
       pageSound.close();
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
