@@ -12,13 +12,19 @@ PHONE = {"width": 360, "height": 640, "deviceScaleFactor": 2, "mobile": True}
 THROTTLE = 4
 
 # Before any script of the page: the moments of its start-up on the page's clock (0 at
-# navigation), from the calls it makes to the browser.
+# navigation), from the calls it makes to the browser: its WebAssembly handed over at the
+# first call to compile or instantiate it, the instance made when instantiate resolves.
 START_UP_PROBE = f"""
 (() => {{
   const at = window.startUp = {{}};
-  const instantiate = WebAssembly.instantiate;
+  const {{compile, instantiate}} = WebAssembly;
+  const asked = () => {{ at.compileAsked ??= performance.now(); }};
+  WebAssembly.compile = function(...args) {{
+    asked();
+    return compile.apply(this, args);
+  }};
   WebAssembly.instantiate = function(...args) {{
-    at.compileAsked = performance.now();
+    asked();
     return instantiate.apply(this, args).then(made => {{
       at.instanceMade = performance.now();
       return made;

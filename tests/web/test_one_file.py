@@ -29,3 +29,15 @@ class OneFileTest(PageTest):
         self.assertTrue(used["captions"])
         self.assertEqual(set(used["captions"]), {addresses["program-icon.png"]})
         self.assertEqual(used["picture"], addresses["info-bubble.gif"])
+
+    def test_the_webassembly_is_kept_out_of_every_script_the_engine_parses(self):
+        found = self.page.run("""
+            return {inert: document.getElementById('webassembly').text,
+                    parsed: [...document.scripts].filter(s => !s.type).map(s => s.text)};""")
+        head, _, digits = found["inert"].partition(",")
+        self.assertEqual(head, "data:application/octet-stream;base64")
+        self.assertEqual(base64.b64decode(digits, validate=True)[:8], b"\0asm\1\0\0\0")
+        self.assertTrue(found["parsed"])
+        for text in found["parsed"]:
+            self.assertFalse(digits[:64] in text, "a script the engine parses holds it: "
+                             + text[:80])

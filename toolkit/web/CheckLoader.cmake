@@ -1,12 +1,32 @@
 # cmake -DPAGE=index.html -DNAME=wasmBinaryFile -P CheckLoader.cmake
 # Fails when the page's loader does not keep its WebAssembly as a data: address under NAME,
-# where the page's start-up reads it (shell.html), and deletes the page, so that the next
-# build links it again instead of leaving a page that cannot start.
+# and deletes the page, so that the next build links it again instead of leaving a page that
+# cannot start. Otherwise moves that address out of the loader's script into the page's
+# inert element for it (shell.html, id "webassembly"), where the page's start-up reads it
+# before the loader's script is even parsed; the loader keeps an empty data: address.
 file(READ "${PAGE}" page)
+set(element "<script type=\"application/octet-stream\" id=\"webassembly\"></script>")
 string(FIND "${page}" "${NAME}=\"data:" at)
-if(at EQUAL -1)
+string(FIND "${page}" "${element}" into)
+if(at EQUAL -1 OR into EQUAL -1 OR into GREATER at)
   file(REMOVE "${PAGE}")
-  message(FATAL_ERROR "${PAGE}: its loader keeps the WebAssembly under no ${NAME}=\"data:...\"; "
-                      "the page's start-up (toolkit/web/shell.html) reads it there: name what "
-                      "this Emscripten calls it in toolkit/web/CMakeLists.txt")
+  message(FATAL_ERROR "${PAGE}: its loader keeps the WebAssembly under no ${NAME}=\"data:...\", "
+                      "or the page has no empty element for it before the loader; the page's start-up "
+                      "(toolkit/web/shell.html) reads it there: name what this Emscripten "
+                      "calls it in toolkit/web/CMakeLists.txt")
 endif()
+string(LENGTH "${NAME}=\"" skip)
+math(EXPR begin "${at} + ${skip}")
+string(SUBSTRING "${page}" ${begin} -1 rest)
+string(FIND "${rest}" "\"" length)
+string(SUBSTRING "${rest}" 0 ${length} address)
+string(FIND "${address}" "," comma)
+math(EXPR comma "${comma} + 1")
+string(SUBSTRING "${address}" 0 ${comma} empty)
+math(EXPR end "${begin} + ${length}")
+string(SUBSTRING "${page}" 0 ${into} head)
+math(EXPR middle_length "${begin} - ${into}")
+string(SUBSTRING "${page}" ${into} ${middle_length} middle)
+string(SUBSTRING "${page}" ${end} -1 tail)
+string(REPLACE "${element}" "<script type=\"application/octet-stream\" id=\"webassembly\">${address}</script>" middle "${middle}")
+file(WRITE "${PAGE}" "${head}${middle}${empty}${tail}")
