@@ -96,8 +96,8 @@ Status ScreenWindow::create() {
   if (!window) return LastErrorStatus();
   window_.reset(window);
   dpi_ = layoutDpi_ = WindowDpi(window);
-  const Status status = sizeFrame();
-  return status.ok ? relayout(dpi_) : status;
+  return sizeFrame(
+      LayOutScreen(layout_.clientWidth, layout_.clientHeight, {}, {}, static_cast<int>(dpi_)));
 }
 
 LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

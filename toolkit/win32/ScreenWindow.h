@@ -19,6 +19,7 @@
 #include "toolkit/Toolkit.h"
 #include "toolkit/rules/CloseRequest.h"
 #include "toolkit/rules/Keys.h"
+#include "toolkit/rules/ScreenLayout.h"
 #include "toolkit/rules/ShownText.h"
 #include "toolkit/win32/Handles.h"
 #include "toolkit/win32/WindowNames.h"
@@ -103,12 +104,14 @@ class ScreenWindow final : public Window {
 
   Status addControl(Control control, const wchar_t* className, DWORD style);
   Status applyTabOrder();
-  Status sizeFrame();
+  // What the screen is laid out again for: a new DPI, or a text added or changed (which may
+  // have brought another face).
+  enum class LayoutCause { Dpi, Text };
+  Status sizeFrame(const ScreenPixels& pixels);
   Status relayout(UINT dpi);
-  Status fitTexts(Control& changed);
-  Status neededLayoutDpi(HFONT font, UINT& out) const;
-  Status layoutControls(HFONT font);
-  Status layoutControl(Control& control, HFONT font, UINT dpi);
+  Status applyLayout(LayoutCause cause);
+  Status measure(HFONT font, std::vector<PlacedControl>& out, FaceMetrics& face) const;
+  Status placeControl(const Control& control, const Rect& rect);
   Status prepareArtwork();
   Status setLabelText(std::size_t index, std::u16string_view text);
   Status coverMonitor(HWND reference, UINT flags);
