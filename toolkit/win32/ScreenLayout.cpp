@@ -1,6 +1,8 @@
-// A screen laid out at a DPI: its frame from its client size, its icon, and every control
-// and picture from their twips, all of it enlarged together when its texts need more room
-// than the layout was made for (a larger text size, or a wider face).
+// A screen laid out at a DPI: its texts measured in its face, the rule (ScreenLayout.h)
+// deciding its client size and every control's rectangle, enlarged together when the texts
+// need more room than the layout was made for (a larger text size, or a wider face), and
+// those applied; its icon and pictures made for the DPIs it was laid out at. It owns the
+// window's layout state (laid_).
 #include "toolkit/rules/ScreenLayout.h"
 
 #include <cstdlib>
@@ -37,17 +39,23 @@ void ScreenWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
 Status ScreenWindow::sizeFrame(const ScreenPixels& pixels) {
   if (layout_.maximized) return Status::Ok();
   RECT frame{0, 0, pixels.clientWidth, pixels.clientHeight};
-  if (!ClientToWindowRect(frame, style(), exStyle(), dpi_)) return LastErrorStatus();
+  if (!ClientToWindowRect(frame, style(), exStyle(), laid_.dpi)) return LastErrorStatus();
   if (!SetWindowPos(window_.get(), nullptr, 0, 0, frame.right - frame.left,
                     frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE))
     return LastErrorStatus();
   return Status::Ok();
 }
 
+Status ScreenWindow::layOutNew(UINT dpi) {
+  laid_.dpi = laid_.layoutDpi = dpi;
+  return sizeFrame(
+      LayOutScreen(layout_.clientWidth, layout_.clientHeight, {}, {}, static_cast<int>(dpi)));
+}
+
 // Every control at `dpi`, which the window is laid out for from then on.
 Status ScreenWindow::relayout(UINT dpi) {
-  dpi_ = dpi;
-  layoutDpi_ = dpi;
+  laid_.dpi = dpi;
+  laid_.layoutDpi = dpi;
   return controls_.empty() ? Status::Ok() : applyLayout(LayoutCause::Dpi);
 }
 
@@ -57,17 +65,17 @@ Status ScreenWindow::relayout(UINT dpi) {
 // control.
 Status ScreenWindow::applyLayout(LayoutCause cause) {
   HFONT font = nullptr;
-  Status status = assets_.font(dpi_, font);
+  Status status = assets_.font(laid_.dpi, font);
   std::vector<PlacedControl> placed;
   FaceMetrics face;
   if (status.ok) status = measure(font, placed, face);
   if (!status.ok) return status;
-  const ScreenPixels pixels =
-      LayOutScreen(layout_.clientWidth, layout_.clientHeight, placed, face, static_cast<int>(dpi_));
-  const bool changed = static_cast<UINT>(pixels.layoutDpi) != layoutDpi_ || font != font_;
-  layoutDpi_ = static_cast<UINT>(pixels.layoutDpi);
-  font_ = font;
-  const bool sized = cause == LayoutCause::Dpi ? layoutDpi_ != dpi_ : changed;
+  const ScreenPixels pixels = LayOutScreen(layout_.clientWidth, layout_.clientHeight, placed, face,
+                                           static_cast<int>(laid_.dpi));
+  const bool changed = static_cast<UINT>(pixels.layoutDpi) != laid_.layoutDpi || font != laid_.font;
+  laid_.layoutDpi = static_cast<UINT>(pixels.layoutDpi);
+  laid_.font = font;
+  const bool sized = cause == LayoutCause::Dpi ? laid_.layoutDpi != laid_.dpi : changed;
   if (sized) status = sizeFrame(pixels);
   for (std::size_t index = 0; status.ok && index < controls_.size(); ++index)
     status = placeControl(controls_[index], pixels.controls[index]);
@@ -108,7 +116,7 @@ Status ScreenWindow::placeControl(const Control& control, const Rect& rect) {
   // A control gone (no other program can end one) is laid out no more: the others are.
   if (!IsWindow(control.window)) return Status::Ok();
   if (control.kind != ControlKind::Picture)
-    SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(laid_.font), FALSE);
   if (!SetWindowPos(control.window, nullptr, rect.left, rect.top, rect.width(), rect.height(),
                     SWP_NOZORDER | SWP_NOACTIVATE))
     return LastErrorStatus();
@@ -119,18 +127,18 @@ Status ScreenWindow::placeControl(const Control& control, const Rect& rect) {
 // The program icon at the window's DPI and the pictures at the layout DPI, made when first
 // needed: from the first showing, after the opening boxes, which need none of them.
 Status ScreenWindow::prepareArtwork() {
-  if (layout_.programIcon && iconDpi_ != dpi_) {
+  if (layout_.programIcon && laid_.iconDpi != laid_.dpi) {
     HICON bigIcon = nullptr, smallIcon = nullptr;
-    const Status status = assets_.icons(dpi_, bigIcon, smallIcon);
+    const Status status = assets_.icons(laid_.dpi, bigIcon, smallIcon);
     if (!status.ok) return status;
     SendMessageW(window_.get(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
     SendMessageW(window_.get(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
-    iconDpi_ = dpi_;
+    laid_.iconDpi = laid_.dpi;
   }
   for (const Control& control : controls_) {
     if (control.kind != ControlKind::Picture) continue;
     PreparedPicture picture;
-    const Status status = assets_.pictures().prepare(control.artwork, layoutDpi_, picture);
+    const Status status = assets_.pictures().prepare(control.artwork, laid_.layoutDpi, picture);
     if (!status.ok) return status;
     InvalidateRect(control.window, nullptr, FALSE);
   }
