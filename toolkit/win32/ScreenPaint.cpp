@@ -15,7 +15,7 @@ bool ScreenWindow::onDrawItem(const DRAWITEMSTRUCT& item) {
 
   // Transparent pixels show the window's background.
   FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-  const PreparedPicture picture = assets_.pictures().find(control.artwork, layoutDpi_);
+  const PreparedPicture picture = assets_.pictures().find(control.artwork, layoutDpi());
   if (!picture.bitmap) return true;
   const UniqueMemoryDc memory(CreateCompatibleDC(item.hDC));
   if (!memory) return true;

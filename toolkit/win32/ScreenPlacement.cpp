@@ -61,7 +61,7 @@ Status ScreenWindow::keepInReach() {
   if (!GetWindowRect(window, &frame) || !ClientToScreen(window, &client)) return LastErrorStatus();
   // The caption bar reaches down to the client area.
   const Point at = InReach(monitors.all(), FromRect(frame), client.y - frame.top,
-                           ScalePixels(kCaptionGrip, static_cast<int>(dpi_)));
+                           ScalePixels(kCaptionGrip, static_cast<int>(dpi())));
   if (at == Point{frame.left, frame.top}) return Status::Ok();
   if (!SetWindowPos(window, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
     return LastErrorStatus();

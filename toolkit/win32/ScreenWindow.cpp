@@ -95,9 +95,7 @@ Status ScreenWindow::create() {
                                       0, 0, nullptr, nullptr, instance_, this);
   if (!window) return LastErrorStatus();
   window_.reset(window);
-  dpi_ = layoutDpi_ = WindowDpi(window);
-  const Status status = sizeFrame();
-  return status.ok ? relayout(dpi_) : status;
+  return layOutNew(WindowDpi(window));
 }
 
 LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -160,7 +158,7 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
       // rectangle: only the window's own DPI says whether it changed, and only then is that
       // address read.
       const UINT own = WindowDpi(window);
-      switch (ActionOf({LOWORD(wParam), HIWORD(wParam), lParam != 0}, own, dpi_)) {
+      switch (ActionOf({LOWORD(wParam), HIWORD(wParam), lParam != 0}, own, dpi())) {
         case DpiChangeAction::Ignored:
           break;
         case DpiChangeAction::TakeSuggested:

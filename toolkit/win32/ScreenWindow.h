@@ -4,7 +4,8 @@
 //
 // Its member functions are spread over one file for each concern: ScreenWindow.cpp (the
 // window, its messages, its show and hide), ScreenControls.cpp (building the controls),
-// ScreenLayout.cpp (layout at a DPI, enlarged for larger texts), ScreenFocus.cpp (keys and
+// ScreenLayout.cpp (the layout at a DPI: the texts measured, the rectangles the rule
+// LayOutScreen gives applied, once for each new DPI, face or text), ScreenFocus.cpp (keys and
 // focus), ScreenPlacement.cpp (where, on which monitor) and ScreenPaint.cpp (what the
 // window draws itself).
 #pragma once
@@ -19,6 +20,7 @@
 #include "toolkit/Toolkit.h"
 #include "toolkit/rules/CloseRequest.h"
 #include "toolkit/rules/Keys.h"
+#include "toolkit/rules/ScreenLayout.h"
 #include "toolkit/rules/ShownText.h"
 #include "toolkit/win32/Handles.h"
 #include "toolkit/win32/WindowNames.h"
@@ -103,12 +105,18 @@ class ScreenWindow final : public Window {
 
   Status addControl(Control control, const wchar_t* className, DWORD style);
   Status applyTabOrder();
-  Status sizeFrame();
+  // What the screen is laid out again for: a new DPI, or a text added or changed (which may
+  // have brought another face).
+  enum class LayoutCause { Dpi, Text };
+  UINT dpi() const { return laid_.dpi; }
+  UINT layoutDpi() const { return laid_.layoutDpi; }
+  // A window just made, with no control yet: its frame at its DPI.
+  Status layOutNew(UINT dpi);
+  Status sizeFrame(const ScreenPixels& pixels);
   Status relayout(UINT dpi);
-  Status fitTexts(Control& changed);
-  Status neededLayoutDpi(HFONT font, UINT& out) const;
-  Status layoutControls(HFONT font);
-  Status layoutControl(Control& control, HFONT font, UINT dpi);
+  Status applyLayout(LayoutCause cause);
+  Status measure(HFONT font, std::vector<PlacedControl>& out, FaceMetrics& face) const;
+  Status placeControl(const Control& control, const Rect& rect);
   Status prepareArtwork();
   Status setLabelText(std::size_t index, std::u16string_view text);
   Status coverMonitor(HWND reference, UINT flags);
@@ -127,11 +135,15 @@ class ScreenWindow final : public Window {
   ShownText title_;
   std::vector<Control> controls_;
   std::vector<std::unique_ptr<LabelControl>> labels_;
-  std::vector<HWND> buttons_;     // in tab order: the only controls that take the focus
-  UINT dpi_ = 96;                 // the window's DPI: its frame, icons and font
-  UINT layoutDpi_ = 96;           // its twips and pictures: dpi_, enlarged for larger texts
-  HFONT font_ = nullptr;          // the font its labels and buttons were last laid out in
-  UINT iconDpi_ = 0;              // what its icon was made for; 0 until its first showing
+  std::vector<HWND> buttons_;  // in tab order: the only controls that take the focus
+  // How the window was last laid out: written by ScreenLayout.cpp alone, which lays it out
+  // once for each new DPI, face or text; the other files read dpi() and layoutDpi().
+  struct Laid {
+    UINT dpi = 96;         // the window's DPI: its frame, icons and font
+    UINT layoutDpi = 96;   // its twips and pictures: dpi, enlarged for larger texts
+    HFONT font = nullptr;  // the font its labels and buttons were last laid out in
+    UINT iconDpi = 0;      // what its icon was made for; 0 until its first showing
+  } laid_;
   HWND focus_ = nullptr;          // the child that had the focus when the window was last active
   std::optional<DWORD> shownAt_;  // GetTickCount of the latest show; none before the first
   UniqueWindow window_;           // last: destroyed first, while the members above still exist
