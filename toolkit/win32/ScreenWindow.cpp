@@ -1,12 +1,8 @@
 #include "toolkit/win32/ScreenWindow.h"
 
-#include "toolkit/rules/DpiChange.h"
-#include "toolkit/rules/Geometry.h"
 #include "toolkit/win32/Clock.h"
 #include "toolkit/win32/Dpi.h"
 #include "toolkit/win32/Input.h"
-#include "toolkit/win32/OpenBox.h"
-#include "toolkit/win32/SystemCommand.h"
 #include "toolkit/win32/Text.h"
 
 namespace toolkit::win32 {
@@ -20,18 +16,6 @@ BOOL CALLBACK AddScreen(HWND window, LPARAM list) {
   if (ScreenWindow::FromHandle(window))
     reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
   return TRUE;
-}
-
-// The rectangle of `window` laid out for `dpi` at the size its layout was made for, its
-// top-left corner kept; the screen enlarges it from there when its texts need it.
-RECT FrameAt(HWND window, const WindowLayout& layout, DWORD style, DWORD exStyle, UINT dpi) {
-  RECT frame{};
-  GetWindowRect(window, &frame);
-  RECT sized{0, 0, TwipsToPixels(layout.clientWidth, static_cast<int>(dpi)),
-             TwipsToPixels(layout.clientHeight, static_cast<int>(dpi))};
-  if (!ClientToWindowRect(sized, style, exStyle, dpi)) return frame;
-  OffsetRect(&sized, frame.left - sized.left, frame.top - sized.top);
-  return sized;
 }
 
 }  // namespace
@@ -112,22 +96,9 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
       // rules let the request reach it.
       onCloseRequest(CloseRequest::Window);
       return 0;
-    case WM_SYSCOMMAND: {
-      // Only what the frame offers, whoever asks. The window menu's close, and Alt+F4, are
-      // refused before they become a WM_CLOSE.
-      const CloseTarget target = closeTarget();
-      switch (OutcomeOf(SystemCommandOf(wParam),
-                        {target.framed, IsIconic(window) || IsZoomed(window)})) {
-        case SystemCommandOutcome::Taken:
-          break;
-        case SystemCommandOutcome::Refused:
-          return 0;
-        case SystemCommandOutcome::AsCloseRequest:
-          if (OutcomeOf(CloseRequest::Window, target) == CloseOutcome::Refused) return 0;
-          break;
-      }
+    case WM_SYSCOMMAND:
+      if (!takesSystemCommand(wParam)) return 0;
       break;
-    }
     case WM_QUERYENDSESSION:
       return TRUE;  // the show holds up no log-off or shutdown
     case WM_ENDSESSION:
@@ -153,23 +124,9 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_SETTINGCHANGE:
       if (wParam == SPI_SETWORKAREA) onDisplayChange();
       break;
-    case WM_DPICHANGED: {
-      // Any program may send or post it, with any DPI and any number for the address of the
-      // rectangle: only the window's own DPI says whether it changed, and only then is that
-      // address read.
-      const UINT own = WindowDpi(window);
-      switch (ActionOf({LOWORD(wParam), HIWORD(wParam), lParam != 0}, own, dpi())) {
-        case DpiChangeAction::Ignored:
-          break;
-        case DpiChangeAction::TakeSuggested:
-          onDpiChanged(own, *reinterpret_cast<const RECT*>(lParam));
-          break;
-        case DpiChangeAction::LayOutItsOwn:
-          onDpiChanged(own, FrameAt(window, layout_, style(), exStyle(), own));
-          break;
-      }
+    case WM_DPICHANGED:
+      onDpiChangedMessage(wParam, lParam);
       return 0;
-    }
     case WM_DRAWITEM:
       if (onDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam))) return TRUE;
       break;
@@ -208,24 +165,6 @@ void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
       control.onClick();
       return;
     }
-  }
-}
-
-CloseTarget ScreenWindow::closeTarget() const {
-  return {layout_.border == Border::FixedSingle, IsWindowVisible(window_.get()) != FALSE,
-          OpenBox::Any()};
-}
-
-void ScreenWindow::onCloseRequest(CloseRequest request) {
-  switch (OutcomeOf(request, closeTarget())) {
-    case CloseOutcome::Refused:
-      break;
-    case CloseOutcome::ToScreen:
-      events_.onCloseRequest();
-      break;
-    case CloseOutcome::EndsProgram:
-      events_.onSessionEnd();
-      break;
   }
 }
 

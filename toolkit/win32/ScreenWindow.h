@@ -94,9 +94,13 @@ class ScreenWindow final : public Window {
   LRESULT onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void onActivate(WPARAM wParam);
   void onCommand(WPARAM wParam, LPARAM lParam);
-  // The window and the boxes as a close request finds them.
+  // What the system and other programs ask (ScreenRequests.cpp). The window and the boxes
+  // as a close request finds them; whether a system command is let through to the
+  // default handling; a WM_DPICHANGED, believed only as far as the window's DPI confirms.
   CloseTarget closeTarget() const;
   void onCloseRequest(CloseRequest request);
+  bool takesSystemCommand(WPARAM wParam) const;
+  void onDpiChangedMessage(WPARAM wParam, LPARAM lParam);
   void onDpiChanged(UINT dpi, const RECT& suggested);
   bool onDrawItem(const DRAWITEMSTRUCT& item);
   void onEraseBackground(HDC dc);
