@@ -1,9 +1,10 @@
-// A few hundred messages from other programs, seeded, to every screen and control of the
-// show while it plays: settings, display, theme, colour, font and time changes, activation
-// and focus, size, move, show, enable, commands of any id, every system command, timers of
-// any id, keys, the mouse, end-session queries, power, input language and DPI changes with
-// real rectangles. None holds a pointer. After them the show still plays to the apology
-// and the credits and ends with exit code 0. A failure prints its seed and its messages.
+// A few hundred messages from other programs, drawn at random in numbered sequences that
+// replay alike, to every screen and control of the show while it plays: settings, display,
+// theme, colour, font and time changes, activation and focus, size, move, show, enable,
+// commands of any id, every system command, timers of any id, keys, the mouse, end-session
+// queries, power, input language and DPI changes with real rectangles. None holds a
+// pointer. After them the show still plays to the apology and the credits and ends with
+// exit code 0. A failure prints its sequence's number and its messages.
 //
 // Left out, as the show means them, or as no program survives them:
 // - close requests to a screen (WM_CLOSE, SC_CLOSE, Alt+F4) and WM_ENDSESSION with TRUE:
@@ -42,7 +43,7 @@ constexpr WPARAM kSystemCommands[] = {
 
 class Fuzz {
  public:
-  explicit Fuzz(unsigned seed) : random_(seed) {}
+  explicit Fuzz(unsigned sequence) : random_(sequence) {}
 
   // One message for `target`, a screen if `screen`.
   Message Pick(bool screen) {
@@ -184,8 +185,8 @@ void EndModalLoop(HWND any) {
 class OutsideMessages : public testing::TestWithParam<unsigned> {};
 
 TEST_P(OutsideMessages, LeaveTheShowPlayingToTheApologyAndTheCredits) {
-  const unsigned seed = GetParam();
-  Fuzz fuzz(seed);
+  const unsigned sequence = GetParam();
+  Fuzz fuzz(sequence);
   std::vector<std::string> sent;
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
@@ -287,14 +288,14 @@ TEST_P(OutsideMessages, LeaveTheShowPlayingToTheApologyAndTheCredits) {
   if (HasFailure()) {
     std::ostringstream all;
     for (const std::string& line : sent) all << "  " << line << "\n";
-    ADD_FAILURE() << "seed " << seed << ", " << sent.size() << " messages:\n" << all.str();
+    ADD_FAILURE() << "sequence " << sequence << ", " << sent.size() << " messages:\n" << all.str();
   } else {
-    Report("outside messages, seed " + std::to_string(seed) + ": " + std::to_string(sent.size()) +
-           " sent, the show played to its end");
+    Report("outside messages, sequence " + std::to_string(sequence) + ": " +
+           std::to_string(sent.size()) + " sent, the show played to its end");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, OutsideMessages, testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Sequence, OutsideMessages, testing::Values(1u, 2u, 3u, 4u));
 
 }  // namespace
 }  // namespace e2e
