@@ -34,12 +34,6 @@ class ScreenRegistry {
     static_cast<Screen&>(Get<S>()).Show();
   }
 
-  // Hides the screen; it stays loaded and its timer keeps ticking.
-  template <class S>
-  void Hide() {
-    static_cast<Screen&>(Get<S>()).Hide();
-  }
-
   toolkit::Toolkit& Toolkit() { return toolkit_; }
   Module1& Module() { return module1_; }
 

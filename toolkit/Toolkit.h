@@ -80,6 +80,7 @@ enum class Operation {
   SetLabel,
   Relayout,
   KeepInReach,
+  ReadMessages,
 };
 
 // Where a shown window goes: centred on the screen, or where it was last.
@@ -177,7 +178,7 @@ class Toolkit {
   // visible window if there is one.
   virtual void messageBox(std::u16string_view text, std::u16string_view title, BoxKind kind) = 0;
 
-  // Delivers events until program end.
+  // Delivers events until program end; a failure to read them is fatal.
   virtual void run() = 0;
   // Stops the program at once: every window goes, exit code 0.
   [[noreturn]] virtual void end() = 0;

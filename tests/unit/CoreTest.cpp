@@ -15,20 +15,22 @@ using testing_support::kCommand2;
 using testing_support::ShowTest;
 
 TEST_F(ShowTest, FormOneLoadsOnceAndARequestDuringItsOpeningFindsTheSameInstance) {
-  // A tick of Form1's own timer during the opening boxes asks the registry for Form1 while
-  // its load handler still runs.
+  // The show's own registry, started as the show starts: a tick of Form1's own timer during
+  // the opening boxes asks it for Form1 while its load handler still runs.
+  core::Module1 day;
+  core::ScreenRegistry registry(tk, day);
   std::vector<screens::Form1*> seenDuringLoad;
   tk.whileBoxOpen = [&](const testing_support::Call&) {
-    seenDuringLoad.push_back(&program->Screens().Get<screens::Form1>());
+    seenDuringLoad.push_back(&registry.Get<screens::Form1>());
     tk.tickAll();
   };
-  startShow();
+  tk.start([&] { registry.Show<screens::Form1>(); });
   tk.whileBoxOpen = nullptr;
-  screens::Form1& form1 = program->Screens().Get<screens::Form1>();
+  screens::Form1& form1 = registry.Get<screens::Form1>();
 
   EXPECT_EQ(seenDuringLoad, std::vector<screens::Form1*>(5, &form1));
   playDayAnsweringYes();
-  EXPECT_EQ(&program->Screens().Get<screens::Form1>(), &form1);
+  EXPECT_EQ(&registry.Get<screens::Form1>(), &form1);
   std::size_t builds = 0, loads = 0;
   for (const auto& call : tk.calls()) {
     builds += call.brief() == "createWindow Form1";

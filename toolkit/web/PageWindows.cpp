@@ -33,7 +33,7 @@ void PageWindows::shown(const WebWindow& window) {
   updatePageTitle();
 }
 
-void PageWindows::hidden(const WebWindow&) { updatePageTitle(); }
+void PageWindows::hidden() { updatePageTitle(); }
 
 void PageWindows::retitled(const WebWindow& window) {
   if (window.visible()) updatePageTitle();

@@ -32,7 +32,7 @@ class PageWindows {
 
   // What the windows report: each may change the page's title.
   void shown(const WebWindow& window);
-  void hidden(const WebWindow& window);
+  void hidden();
   void retitled(const WebWindow& window);
 
  private:

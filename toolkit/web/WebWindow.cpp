@@ -142,7 +142,7 @@ Status WebWindow::show(Placement placement) {
 Status WebWindow::hide() {
   if (!web_hide(id_)) return Status::Failed(kPageFailure);
   visible_ = false;
-  windows_.hidden(*this);
+  windows_.hidden();
   return Status::Ok();
 }
 

@@ -2,7 +2,7 @@
 // their tab order.
 #include "toolkit/rules/TabOrder.h"
 #include "toolkit/win32/Assets.h"
-#include "toolkit/win32/ButtonHover.h"
+#include "toolkit/win32/ControlSubclass.h"
 #include "toolkit/win32/ScreenWindow.h"
 #include "toolkit/win32/Text.h"
 

@@ -6,8 +6,9 @@
 // window, its messages, its show and hide), ScreenControls.cpp (building the controls),
 // ScreenLayout.cpp (the layout at a DPI: the texts measured, the rectangles the rule
 // LayOutScreen gives applied, once for each new DPI, face or text), ScreenFocus.cpp (keys and
-// focus), ScreenPlacement.cpp (where, on which monitor) and ScreenPaint.cpp (what the
-// window draws itself).
+// focus), ScreenPlacement.cpp (where, on which monitor), ScreenRequests.cpp (what the system
+// and other programs ask of it: a close, a system command, a DPI change) and ScreenPaint.cpp
+// (what the window draws itself).
 #pragma once
 
 #include <windows.h>

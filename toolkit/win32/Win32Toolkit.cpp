@@ -77,7 +77,11 @@ void Win32Toolkit::run() {
   MSG message;
   for (;;) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got == 0 || got == -1) return;
+    // The loop has one way out, the program's end. A failed read is reported and ends the
+    // program with exit code 1; a WM_QUIT, which the program never posts, is another
+    // program's and ends nothing.
+    if (got == -1) fatal(Operation::ReadMessages, LastErrorStatus());
+    if (got == 0) continue;
     deliver(message);
     // A click after this is no longer the press's own.
     if (message.message == WM_LBUTTONUP) input_.presses.released();
@@ -119,7 +123,9 @@ void Win32Toolkit::fatal(Operation operation, Status status) {
       FatalReportText(operation, status.systemError, SystemErrorText(status.systemError));
   const std::u16string title(kFatalReportTitle);
   // No window of the program is left to own it; it asks for the foreground so that it does
-  // not open behind other programs' windows. Shown or not, the program ends with code 1.
+  // not open behind other programs' windows. It is an open box like any other, the innermost
+  // one if it opens while another box is open. Shown or not, the program ends with code 1.
+  const OpenBox open(input_, nullptr);
   MessageBoxW(nullptr, Wide(text), Wide(title), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
   ExitProcess(1);
 }
