@@ -3,7 +3,7 @@
 #include "toolkit/rules/DpiChange.h"
 #include "toolkit/rules/Geometry.h"
 #include "toolkit/win32/Dpi.h"
-#include "toolkit/win32/OpenBox.h"
+#include "toolkit/win32/Input.h"
 #include "toolkit/win32/ScreenWindow.h"
 #include "toolkit/win32/SystemCommand.h"
 
@@ -25,13 +25,13 @@ RECT FrameAt(HWND window, const WindowLayout& layout, DWORD style, DWORD exStyle
 
 }  // namespace
 
-CloseTarget ScreenWindow::closeTarget() const {
-  return {layout_.border == Border::FixedSingle, IsWindowVisible(window_.get()) != FALSE,
-          OpenBox::Any()};
+CloseOutcome ScreenWindow::closeOutcome(CloseRequest request) const {
+  return input_.closeRequest(request, layout_.border == Border::FixedSingle,
+                             IsWindowVisible(window_.get()) != FALSE);
 }
 
 void ScreenWindow::onCloseRequest(CloseRequest request) {
-  switch (OutcomeOf(request, closeTarget())) {
+  switch (closeOutcome(request)) {
     case CloseOutcome::Refused:
       break;
     case CloseOutcome::ToScreen:
@@ -47,15 +47,14 @@ bool ScreenWindow::takesSystemCommand(WPARAM wParam) const {
   // Only what the frame offers, whoever asks. The window menu's close, and Alt+F4, are
   // refused before they become a WM_CLOSE.
   const HWND window = window_.get();
-  const CloseTarget target = closeTarget();
-  switch (
-      OutcomeOf(SystemCommandOf(wParam), {target.framed, IsIconic(window) || IsZoomed(window)})) {
+  switch (OutcomeOf(SystemCommandOf(wParam), {layout_.border == Border::FixedSingle,
+                                              IsIconic(window) || IsZoomed(window)})) {
     case SystemCommandOutcome::Taken:
       return true;
     case SystemCommandOutcome::Refused:
       return false;
     case SystemCommandOutcome::AsCloseRequest:
-      return OutcomeOf(CloseRequest::Window, target) != CloseOutcome::Refused;
+      return closeOutcome(CloseRequest::Window) != CloseOutcome::Refused;
   }
   return false;
 }

@@ -88,8 +88,6 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     if (message == WM_NCCREATE) EnableNonClientScaling(window);
     return DefWindowProcW(window, message, wParam, lParam);
   }
-  // Whatever loop it came through, and sent by whomever: a button's click comes here.
-  clock_.noteActivity(ActivityOf(message));
   switch (message) {
     case WM_CLOSE:
       // The window is never destroyed by a close request: the screen decides, if the
@@ -151,9 +149,8 @@ void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
       return;
     const Control& control = controls_[static_cast<std::size_t>(index)];
     if (control.kind != ControlKind::Button || control.window != from) return;
-    // The press being released, if any, made this click: it changes the screen.
-    input_.presses.clicked();
-    control.onClick();
+    // Whatever loop it came through, and sent by whomever.
+    if (input_.clicks(ClickBy::Button, stands())) control.onClick();
     return;
   }
   // Enter reaches a window that is not a dialog as IDOK from the dialog manager: the
@@ -162,7 +159,7 @@ void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
   const HWND focus = GetFocus();
   for (const Control& control : controls_) {
     if (control.kind == ControlKind::Button && control.window == focus && IsWindowEnabled(focus)) {
-      control.onClick();
+      if (input_.clicks(ClickBy::Key, stands())) control.onClick();
       return;
     }
   }

@@ -20,6 +20,7 @@
 
 #include "toolkit/Toolkit.h"
 #include "toolkit/rules/CloseRequest.h"
+#include "toolkit/rules/InputArbiter.h"
 #include "toolkit/rules/Keys.h"
 #include "toolkit/rules/ScreenLayout.h"
 #include "toolkit/rules/ShownText.h"
@@ -31,7 +32,7 @@ namespace toolkit::win32 {
 
 class Assets;
 class Clock;
-struct InputState;
+class Input;
 
 class ScreenWindow final : public Window {
  public:
@@ -41,7 +42,7 @@ class ScreenWindow final : public Window {
     HINSTANCE instance;
     Clock& clock;
     Assets& assets;
-    InputState& input;
+    Input& input;
   };
 
   ScreenWindow(const Context& context, const WindowLayout& layout, WindowEvents& events);
@@ -71,12 +72,11 @@ class ScreenWindow final : public Window {
   Status hide() override;
   Status setTitle(std::u16string_view title) override;
 
-  // Whether a press of the mouse button at `messageTime` came before the latest show.
-  bool pressedBeforeShown(DWORD messageTime) const;
-  // A key read by the program's loop for this window, as the rules for screens take it:
-  // true when it is done with here (the focus moved, or a repeat that presses nothing), so
-  // that the dialog manager never sees it.
-  bool takeKey(const MSG& message);
+  // Where a press or click on the window lands, as the input rules weigh it.
+  Landing stands() const;
+  // Where the focus is among its buttons, and the button at `position` in tab order taking it.
+  FocusAt focusAt() const;
+  void focusButton(std::size_t position);
 
  private:
   struct Control {
@@ -98,7 +98,7 @@ class ScreenWindow final : public Window {
   // What the system and other programs ask (ScreenRequests.cpp). The window and the boxes
   // as a close request finds them; whether a system command is let through to the
   // default handling; a WM_DPICHANGED, believed only as far as the window's DPI confirms.
-  CloseTarget closeTarget() const;
+  CloseOutcome closeOutcome(CloseRequest request) const;
   void onCloseRequest(CloseRequest request);
   bool takesSystemCommand(WPARAM wParam) const;
   void onDpiChangedMessage(WPARAM wParam, LPARAM lParam);
@@ -134,7 +134,7 @@ class ScreenWindow final : public Window {
   HINSTANCE instance_;
   Clock& clock_;
   Assets& assets_;
-  InputState& input_;
+  Input& input_;
   WindowEvents& events_;
   WindowLayout layout_;
   ShownText title_;

@@ -82,28 +82,8 @@ void Win32Toolkit::run() {
     // program's and ends nothing.
     if (got == -1) fatal(Operation::ReadMessages, LastErrorStatus());
     if (got == 0) continue;
-    deliver(message);
-    // A click after this is no longer the press's own.
-    if (message.message == WM_LBUTTONUP) input_.presses.released();
+    input_.deliver(message);
   }
-}
-
-void Win32Toolkit::deliver(MSG& message) {
-  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (ScreenWindow* screen = ScreenWindow::FromHandle(root)) {
-    if (IsPress(message.message)) {
-      // Windows itself sends a press to the window under the pointer when it is made;
-      // Wine decides only when it is read.
-      if (screen->pressedBeforeShown(message.time)) return;
-      input_.presses.setSpan(SystemDoubleClick());
-      if (!input_.presses.passes(PressOf(message))) return;
-    }
-    // The focus keys and a held key's repeats as the rules have them; then the dialog
-    // manager gives the screens Space and Enter on their buttons.
-    if (screen->takeKey(message) || IsDialogMessageW(root, &message)) return;
-  }
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
 }
 
 // No tick any more, and every screen window goes.

@@ -32,14 +32,12 @@ class Win32Toolkit final : public Toolkit {
   [[noreturn]] void fatal(Operation operation, Status status) override;
 
  private:
-  // One message the program's loop read, to its window as the rules have it.
-  void deliver(MSG& message);
   void stopEverything();
 
   HINSTANCE instance_;
   Clock clock_;
   Assets assets_;
-  InputState input_;
+  Input input_{clock_};
 };
 
 }  // namespace toolkit::win32
