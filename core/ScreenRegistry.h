@@ -34,6 +34,13 @@ class ScreenRegistry {
     static_cast<Screen&>(Get<S>()).Show();
   }
 
+  // The screen change from `from`, the screen in front, to `Next` (Screen::ChangeTo), with
+  // the boxes of `change`.
+  template <class Next>
+  void Change(Screen& from, const core::Change& change = {}) {
+    from.ChangeTo([](ScreenRegistry& screens) -> Screen& { return screens.Get<Next>(); }, change);
+  }
+
   toolkit::Toolkit& Toolkit() { return toolkit_; }
   Module1& Module() { return module1_; }
 

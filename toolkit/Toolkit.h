@@ -83,7 +83,8 @@ enum class Operation {
   ReadMessages,
 };
 
-// Where a shown window goes: centred on the screen, or where it was last.
+// Where a shown window goes: centred on the screen, or where it was last. The toolkit
+// decides it from its record of where each window stands (toolkit/rules/WindowStands.h).
 enum class Placement { Centred, Kept };
 
 // The kinds of message box the show opens, each with an OK button only. Each platform
@@ -161,7 +162,9 @@ class Window {
   // 0 ms or less is refused.
   virtual Status startTimer(const TimerLayout& layout, Handler onTick) = 0;
 
-  virtual Status show(Placement placement) = 0;
+  // Centred at its first show, where it was left at each later one; a covering window
+  // covers its monitor.
+  virtual Status show() = 0;
   virtual Status hide() = 0;
   virtual Status setTitle(std::u16string_view title) = 0;
 };

@@ -239,4 +239,22 @@ TEST_F(ShowTest, ClosingTheBlackScreenIsIgnoredAndTheApologyStillComes) {
   EXPECT_TRUE(tk.ended());
 }
 
+// Every box opens where the user looks: over the screen in front, which owns it, or, with
+// none up, unowned where the screen shown last stood.
+TEST_F(ShowTest, EveryBoxOpensWhereTheUserLooks) {
+  startShow();
+  walkToQuestion();
+  tk.click("Form4", kCommand1);  // the next day's opening
+  walkToQuestion();
+  tk.click("Form4", kCommand2);  // the warning
+  tk.tick("Form5");              // the closing boxes
+  std::vector<std::string> places;
+  for (const testing_support::Call& box : tk.boxes()) places.push_back(box.window + "/" + box.over);
+  const std::vector<std::string> opening(5, "/"), again(5, "/Form4");
+  std::vector<std::string> expected = opening;
+  expected.insert(expected.end(), again.begin(), again.end());
+  expected.insert(expected.end(), {"Form4/Form4", "/Form5", "/Form5"});
+  EXPECT_EQ(places, expected);
+}
+
 }  // namespace

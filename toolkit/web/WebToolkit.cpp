@@ -34,7 +34,7 @@ Status WebToolkit::createWindow(const WindowLayout& layout, WindowEvents& events
     return Status::Failed(kPageFailure);
   auto window =
       std::make_unique<WebWindow>(WebWindow::Context{pacer_, windows_}, id, layout, events);
-  windows_.add(*window);
+  windows_.add(*window, layout);
   out = std::move(window);
   return Status::Ok();
 }
@@ -149,8 +149,8 @@ bool WebToolkit::pointer(PageEventKind kind, const PageEvent& event, int box) {
       answered = input_.boxOpen() && event.control == box;
       break;
     case PageEventKind::Close:
-      if (input_.closeRequest(CloseRequest::Window, window->framed(), window->visible()) ==
-          CloseOutcome::ToScreen)
+      if (input_.closeRequest(CloseRequest::Window, window->stand().framed,
+                              window->stand().shown) == CloseOutcome::ToScreen)
         window->closeRequested();
       break;
     case PageEventKind::Click:

@@ -78,9 +78,6 @@ WebWindow::WebWindow(const Context& context, int id, const WindowLayout& layout,
       windows_(context.windows),
       id_(id),
       events_(events),
-      framed_(layout.border == Border::FixedSingle),
-      covering_(layout.maximized),
-      taskbarEntry_(layout.taskbarEntry),
       title_(layout.title) {}
 
 WebWindow::~WebWindow() { windows_.forget(*this); }
@@ -121,25 +118,22 @@ Status WebWindow::startTimer(const TimerLayout& layout, Handler onTick) {
   return Status::Ok();
 }
 
-Status WebWindow::show(Placement placement) {
+Status WebWindow::show() {
   // Its title and labels as they are now before it appears: a screen reader reads the
   // title as the window comes to the front.
   pacer_.refreshOwed(this);
   PageFrame frame;
   if (!web_show(id_, &frame)) return Status::Failed(kPageFailure);
-  if (!covering_) place(placement, frame);
-  visible_ = true;
-  shownAt_ = ClockMs(emscripten_get_now());
+  if (!stand().covering) place(windows_.placementOf(id_), frame);
   focus_ = FocusOnActivation(focus_, order_.size());
   if (focus_) web_focus(focused().control);
-  windows_.shown(*this);
+  windows_.shown(id_);
   return Status::Ok();
 }
 
 Status WebWindow::hide() {
   if (!web_hide(id_)) return Status::Failed(kPageFailure);
-  visible_ = false;
-  windows_.hidden();
+  windows_.hidden(id_);
   return Status::Ok();
 }
 
@@ -149,7 +143,7 @@ Status WebWindow::setTitle(std::u16string_view title) {
     applied = true;
     return Checked(web_set_title(id_, whole.data(), Length(whole)));
   });
-  if (status.ok && applied) windows_.retitled(*this);
+  if (status.ok && applied) windows_.retitled(id_);
   return status;
 }
 
@@ -175,7 +169,9 @@ void WebWindow::pressFocused() {
 
 void WebWindow::closeRequested() { events_.onCloseRequest(); }
 
-Landing WebWindow::stands() const { return OnScreen(visible_, shownAt_); }
+Landing WebWindow::stands() const { return windows_.landingOf(id_); }
+
+const WindowStand& WebWindow::stand() const { return windows_.stand(id_); }
 
 FocusAt WebWindow::focusAt() const { return {focus_.value_or(order_.size()), order_.size()}; }
 
@@ -187,7 +183,7 @@ void WebWindow::place(Placement placement, const PageFrame& frame) {
 }
 
 void WebWindow::keepInReach() {
-  if (!visible_ || covering_) return;
+  if (!stand().shown || stand().covering) return;
   PageFrame frame;
   if (!web_frame(id_, &frame))
     return events_.onFailure(Operation::KeepInReach, Status::Failed(kPageFailure));

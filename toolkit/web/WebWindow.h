@@ -14,6 +14,7 @@
 #include "toolkit/rules/InputArbiter.h"
 #include "toolkit/rules/Pacing.h"
 #include "toolkit/rules/ShownText.h"
+#include "toolkit/rules/WindowStands.h"
 #include "toolkit/web/PageEvents.h"
 
 namespace toolkit::web {
@@ -40,7 +41,7 @@ class WebWindow final : public Window {
   Status addLabel(const LabelLayout& layout, Label*& out) override;
   Status addButton(const ButtonLayout& layout, Handler onClick) override;
   Status startTimer(const TimerLayout& layout, Handler onTick) override;
-  Status show(Placement placement) override;
+  Status show() override;
   Status hide() override;
   Status setTitle(std::u16string_view title) override;
 
@@ -60,9 +61,7 @@ class WebWindow final : public Window {
   void keepInReach();
 
   int id() const { return id_; }
-  bool framed() const { return framed_; }
-  bool visible() const { return visible_; }
-  bool taskbarEntry() const { return taskbarEntry_; }
+  const WindowStand& stand() const;
   const std::u16string& title() const { return title_.text(); }
 
  private:
@@ -79,14 +78,11 @@ class WebWindow final : public Window {
   PageWindows& windows_;
   const int id_;
   WindowEvents& events_;
-  const bool framed_, covering_, taskbarEntry_;
   ShownText title_;
   std::vector<std::unique_ptr<Label>> labels_;
   std::vector<CommandButton> buttons_;  // in layout order
   std::vector<std::size_t> order_;      // positions in buttons_, in tab order
   std::optional<std::size_t> focus_;    // position in order_, once shown with buttons
-  bool visible_ = false;
-  std::optional<std::uint32_t> shownAt_;  // on the page's clock; none before the first show
 };
 
 }  // namespace toolkit::web

@@ -9,9 +9,7 @@
 
 namespace toolkit::win32 {
 
-Landing ScreenWindow::stands() const {
-  return OnScreen(IsWindowVisible(window_.get()) != FALSE, shownAt_);
-}
+Landing ScreenWindow::stands() const { return stands_.landingOf(id_); }
 
 FocusAt ScreenWindow::focusAt() const {
   const HWND focus = GetFocus();

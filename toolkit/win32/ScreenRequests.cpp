@@ -2,6 +2,7 @@
 // change of DPI. Each is taken only as far as the rules and the window itself confirm it.
 #include "toolkit/rules/DpiChange.h"
 #include "toolkit/rules/Geometry.h"
+#include "toolkit/rules/ScreenLayout.h"
 #include "toolkit/win32/Dpi.h"
 #include "toolkit/win32/Input.h"
 #include "toolkit/win32/ScreenWindow.h"
@@ -11,13 +12,15 @@ namespace toolkit::win32 {
 
 namespace {
 
-// The rectangle of `window` laid out for `dpi` at the size its layout was made for, its
-// top-left corner kept; the screen enlarges it from there when its texts need it.
+// The rectangle of `window` laid out for `dpi` at the size its layout was made for (the
+// rule's, before its texts are measured), its top-left corner kept; the screen enlarges it
+// from there when its texts need it.
 RECT FrameAt(HWND window, const WindowLayout& layout, DWORD style, DWORD exStyle, UINT dpi) {
   RECT frame{};
   GetWindowRect(window, &frame);
-  RECT sized{0, 0, TwipsToPixels(layout.clientWidth, static_cast<int>(dpi)),
-             TwipsToPixels(layout.clientHeight, static_cast<int>(dpi))};
+  const ScreenPixels pixels =
+      LayOutScreen(layout.clientWidth, layout.clientHeight, {}, {}, static_cast<int>(dpi));
+  RECT sized{0, 0, pixels.clientWidth, pixels.clientHeight};
   if (!ClientToWindowRect(sized, style, exStyle, dpi)) return frame;
   OffsetRect(&sized, frame.left - sized.left, frame.top - sized.top);
   return sized;
@@ -26,8 +29,7 @@ RECT FrameAt(HWND window, const WindowLayout& layout, DWORD style, DWORD exStyle
 }  // namespace
 
 CloseOutcome ScreenWindow::closeOutcome(CloseRequest request) const {
-  return input_.closeRequest(request, layout_.border == Border::FixedSingle,
-                             IsWindowVisible(window_.get()) != FALSE);
+  return input_.closeRequest(request, stand().framed, stand().shown);
 }
 
 void ScreenWindow::onCloseRequest(CloseRequest request) {
@@ -47,8 +49,8 @@ bool ScreenWindow::takesSystemCommand(WPARAM wParam) const {
   // Only what the frame offers, whoever asks. The window menu's close, and Alt+F4, are
   // refused before they become a WM_CLOSE.
   const HWND window = window_.get();
-  switch (OutcomeOf(SystemCommandOf(wParam), {layout_.border == Border::FixedSingle,
-                                              IsIconic(window) || IsZoomed(window)})) {
+  switch (
+      OutcomeOf(SystemCommandOf(wParam), {stand().framed, IsIconic(window) || IsZoomed(window)})) {
     case SystemCommandOutcome::Taken:
       return true;
     case SystemCommandOutcome::Refused:

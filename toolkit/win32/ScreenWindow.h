@@ -4,7 +4,7 @@
 //
 // Its member functions are spread over one file for each concern: ScreenWindow.cpp (the
 // window, its messages, its show and hide), ScreenControls.cpp (building the controls),
-// ScreenLayout.cpp (the layout at a DPI: the texts measured, the rectangles the rule
+// ScreenAtDpi.cpp (the layout at a DPI: the texts measured, the rectangles the rule
 // LayOutScreen gives applied, once for each new DPI, face or text), ScreenFocus.cpp (keys and
 // focus), ScreenPlacement.cpp (where, on which monitor), ScreenRequests.cpp (what the system
 // and other programs ask of it: a close, a system command, a DPI change) and ScreenPaint.cpp
@@ -24,6 +24,7 @@
 #include "toolkit/rules/Keys.h"
 #include "toolkit/rules/ScreenLayout.h"
 #include "toolkit/rules/ShownText.h"
+#include "toolkit/rules/WindowStands.h"
 #include "toolkit/win32/Handles.h"
 #include "toolkit/win32/WindowNames.h"
 #include "toolkit/win32/WindowProc.h"
@@ -37,12 +38,14 @@ class Input;
 class ScreenWindow final : public Window {
  public:
   // What every screen window is handed: the program's instance, the shared clock, the
-  // per-DPI fonts, icons and pictures, and what the input has been.
+  // per-DPI fonts, icons and pictures, what the input has been, and the record of where
+  // each window stands, which it writes for itself.
   struct Context {
     HINSTANCE instance;
     Clock& clock;
     Assets& assets;
     Input& input;
+    WindowStands& stands;
   };
 
   ScreenWindow(const Context& context, const WindowLayout& layout, WindowEvents& events);
@@ -54,10 +57,8 @@ class ScreenWindow final : public Window {
   static Status Register(HINSTANCE instance);
   // The screen window of a top-level window, or nullptr for any other window.
   static ScreenWindow* FromHandle(HWND window);
-  // A visible screen window other than `except`, the active one first; nullptr if none.
-  static HWND VisibleScreen(HWND except = nullptr);
-  // The screen window shown last, visible or not since; nullptr before the first show.
-  static HWND LastShown();
+  // The screen window recorded as `id`, or nullptr for none.
+  static HWND HandleOf(std::optional<WindowStands::Id> id);
   // Every screen window of the program, top first.
   static std::vector<HWND> All();
 
@@ -68,7 +69,7 @@ class ScreenWindow final : public Window {
   Status addLabel(const LabelLayout& layout, Label*& out) override;
   Status addButton(const ButtonLayout& layout, Handler onClick) override;
   Status startTimer(const TimerLayout& layout, Handler onTick) override;
-  Status show(Placement placement) override;
+  Status show() override;
   Status hide() override;
   Status setTitle(std::u16string_view title) override;
 
@@ -110,9 +111,6 @@ class ScreenWindow final : public Window {
 
   Status addControl(Control control, const wchar_t* className, DWORD style);
   Status applyTabOrder();
-  // What the screen is laid out again for: a new DPI, or a text added or changed (which may
-  // have brought another face).
-  enum class LayoutCause { Dpi, Text };
   UINT dpi() const { return laid_.dpi; }
   UINT layoutDpi() const { return laid_.layoutDpi; }
   // A window just made, with no control yet: its frame at its DPI.
@@ -126,6 +124,7 @@ class ScreenWindow final : public Window {
   Status setLabelText(std::size_t index, std::u16string_view text);
   Status coverMonitor(HWND reference, UINT flags);
   Status place(Placement placement);
+  const WindowStand& stand() const { return stands_[id_]; }
   void onDisplayChange();
   Status keepInReach();
   DWORD style() const;
@@ -135,13 +134,15 @@ class ScreenWindow final : public Window {
   Clock& clock_;
   Assets& assets_;
   Input& input_;
+  WindowStands& stands_;
+  const WindowStands::Id id_;
   WindowEvents& events_;
   WindowLayout layout_;
   ShownText title_;
   std::vector<Control> controls_;
   std::vector<std::unique_ptr<LabelControl>> labels_;
   std::vector<HWND> buttons_;  // in tab order: the only controls that take the focus
-  // How the window was last laid out: written by ScreenLayout.cpp alone, which lays it out
+  // How the window was last laid out: written by ScreenAtDpi.cpp alone, which lays it out
   // once for each new DPI, face or text; the other files read dpi() and layoutDpi().
   struct Laid {
     UINT dpi = 96;         // the window's DPI: its frame, icons and font
@@ -149,9 +150,8 @@ class ScreenWindow final : public Window {
     HFONT font = nullptr;  // the font its labels and buttons were last laid out in
     UINT iconDpi = 0;      // what its icon was made for; 0 until its first showing
   } laid_;
-  HWND focus_ = nullptr;          // the child that had the focus when the window was last active
-  std::optional<DWORD> shownAt_;  // GetTickCount of the latest show; none before the first
-  UniqueWindow window_;           // last: destroyed first, while the members above still exist
+  HWND focus_ = nullptr;  // the child that had the focus when the window was last active
+  UniqueWindow window_;   // last: destroyed first, while the members above still exist
 };
 
 // The label a screen holds: it sets its text through its window.

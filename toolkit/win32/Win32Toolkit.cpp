@@ -56,7 +56,7 @@ void Win32Toolkit::start() {
 Status Win32Toolkit::createWindow(const WindowLayout& layout, WindowEvents& events,
                                   std::unique_ptr<Window>& out) {
   auto window = std::make_unique<ScreenWindow>(
-      ScreenWindow::Context{instance_, clock_, assets_, input_}, layout, events);
+      ScreenWindow::Context{instance_, clock_, assets_, input_, stands_}, layout, events);
   const Status status = window->create();
   if (status.ok) out = std::move(window);
   return status;
@@ -65,11 +65,12 @@ Status Win32Toolkit::createWindow(const WindowLayout& layout, WindowEvents& even
 void Win32Toolkit::messageBox(std::u16string_view text, std::u16string_view title, BoxKind kind) {
   const std::u16string boxText(text);
   const std::u16string boxTitle(title);
-  // A visible screen owns the box and takes no input until it is dismissed; with none, the
-  // box has no owner and opens where the screen shown last was. Its one answer is OK: a box
-  // Windows cannot open is taken as answered, and the show goes on.
-  const HWND owner = ScreenWindow::VisibleScreen();
-  const OpenBox open(input_, owner ? owner : ScreenWindow::LastShown());
+  // It opens where the user looks (WindowStands.h): the screen in front owns it and takes no
+  // input until it is answered; with none, it has no owner and opens where the screen shown
+  // last was. Its one answer is OK: a box Windows cannot open is taken as answered, and the
+  // show goes on.
+  const HWND owner = ScreenWindow::HandleOf(stands_.boxOwner());
+  const OpenBox open(input_, ScreenWindow::HandleOf(stands_.boxPlace()));
   MessageBoxW(owner, Wide(boxText), Wide(boxTitle), MB_OK | IconOf(kind));
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/WindowStands.h"
 #include "toolkit/win32/Assets.h"
 #include "toolkit/win32/Clock.h"
 #include "toolkit/win32/Input.h"
@@ -38,6 +39,7 @@ class Win32Toolkit final : public Toolkit {
   Clock clock_;
   Assets assets_;
   Input input_{clock_};
+  WindowStands stands_;
 };
 
 }  // namespace toolkit::win32
