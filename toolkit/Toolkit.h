@@ -177,8 +177,9 @@ class Toolkit {
   virtual Status createWindow(const WindowLayout& layout, WindowEvents& events,
                               std::unique_ptr<Window>& out) = 0;
 
-  // Blocks until dismissed; timer ticks keep arriving meanwhile. Owned by the program's
-  // visible window if there is one.
+  // Blocks until dismissed; timer ticks keep arriving meanwhile. It opens where the user
+  // looks: owned by the screen in front, else over where the screen shown last stood
+  // (toolkit/rules/WindowStands.h).
   virtual void messageBox(std::u16string_view text, std::u16string_view title, BoxKind kind) = 0;
 
   // Delivers events until program end; a failure to read them is fatal.

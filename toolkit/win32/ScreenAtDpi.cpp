@@ -55,7 +55,17 @@ Status ScreenWindow::layOutNew(UINT dpi) {
 Status ScreenWindow::relayout(UINT dpi) {
   laid_.dpi = dpi;
   laid_.layoutDpi = dpi;
-  return controls_.empty() ? Status::Ok() : applyLayout(LayoutCause::Dpi);
+  return controls_.empty() ? Status::Ok() : layOutAgain(LayoutCause::Dpi);
+}
+
+Status ScreenWindow::layOutFirst() {
+  if (laid_.controls) return Status::Ok();
+  laid_.controls = true;
+  return applyLayout(LayoutCause::Text);
+}
+
+Status ScreenWindow::layOutAgain(LayoutCause cause) {
+  return laid_.controls ? applyLayout(cause) : Status::Ok();
 }
 
 // The screen laid out once from its layout, its texts as measured in the face at the

@@ -172,7 +172,8 @@ Status ScreenWindow::show() {
   // the title as the window comes to the front.
   clock_.refreshOwed(this);
   const HWND window = window_.get();
-  Status status = prepareArtwork();
+  Status status = layOutFirst();
+  if (status.ok) status = prepareArtwork();
   if (!status.ok) return status;
   if (stand().covering) {
     // The whole monitor, taskbar included, where the user looks: that of the screen in

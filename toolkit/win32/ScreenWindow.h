@@ -117,6 +117,10 @@ class ScreenWindow final : public Window {
   Status layOutNew(UINT dpi);
   Status sizeFrame(const ScreenPixels& pixels);
   Status relayout(UINT dpi);
+  // The controls laid out for the first time, at the first showing; after it, again for
+  // `cause` (before it, nothing: the first showing measures every text as it is then).
+  Status layOutFirst();
+  Status layOutAgain(LayoutCause cause);
   Status applyLayout(LayoutCause cause);
   Status measure(HFONT font, std::vector<PlacedControl>& out, FaceMetrics& face) const;
   Status placeControl(const Control& control, const Rect& rect);
@@ -145,10 +149,11 @@ class ScreenWindow final : public Window {
   // How the window was last laid out: written by ScreenAtDpi.cpp alone, which lays it out
   // once for each new DPI, face or text; the other files read dpi() and layoutDpi().
   struct Laid {
-    UINT dpi = 96;         // the window's DPI: its frame, icons and font
-    UINT layoutDpi = 96;   // its twips and pictures: dpi, enlarged for larger texts
-    HFONT font = nullptr;  // the font its labels and buttons were last laid out in
-    UINT iconDpi = 0;      // what its icon was made for; 0 until its first showing
+    UINT dpi = 96;          // the window's DPI: its frame, icons and font
+    UINT layoutDpi = 96;    // its twips and pictures: dpi, enlarged for larger texts
+    HFONT font = nullptr;   // the font its labels and buttons were last laid out in
+    UINT iconDpi = 0;       // what its icon was made for; 0 until its first showing
+    bool controls = false;  // its controls laid out, from its first showing on
   } laid_;
   HWND focus_ = nullptr;  // the child that had the focus when the window was last active
   UniqueWindow window_;   // last: destroyed first, while the members above still exist
