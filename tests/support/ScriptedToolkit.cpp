@@ -215,8 +215,7 @@ void ScriptedToolkit::click(const std::string& name, int control) {
 void ScriptedToolkit::closeRequest(const std::string& name, toolkit::CloseRequest request) {
   Window* w = built(name);
   if (!w) return;
-  const toolkit::CloseTarget target{w->layout.border == toolkit::Border::FixedSingle, w->visible,
-                                    openBoxes_ > 0};
+  const toolkit::CloseTarget target{stands_[w->id].framed, w->visible, openBoxes_ > 0};
   switch (toolkit::OutcomeOf(request, target)) {
     case toolkit::CloseOutcome::Refused:
       break;

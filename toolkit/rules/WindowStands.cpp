@@ -16,11 +16,16 @@ std::vector<StackedWindow> Stacking(const std::vector<WindowStand>& stands) {
 
 }  // namespace
 
-WindowStands::Id WindowStands::add(const WindowLayout& layout) {
-  WindowStand& stand = stands_.emplace_back();
+WindowStand StandOf(const WindowLayout& layout) {
+  WindowStand stand;
   stand.framed = layout.border == Border::FixedSingle;
   stand.covering = layout.maximized;
   stand.taskbarEntry = layout.taskbarEntry;
+  return stand;
+}
+
+WindowStands::Id WindowStands::add(const WindowLayout& layout) {
+  stands_.push_back(StandOf(layout));
   return stands_.size() - 1;
 }
 

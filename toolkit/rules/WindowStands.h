@@ -25,6 +25,9 @@ struct WindowStand {
   bool gone = false;                     // destroyed: it stands nowhere any more
 };
 
+// Where a window built from `layout` stands: hidden, never shown.
+WindowStand StandOf(const WindowLayout& layout);
+
 class WindowStands {
  public:
   using Id = std::size_t;

@@ -27,10 +27,10 @@ WebToolkit::~WebToolkit() = default;
 Status WebToolkit::createWindow(const WindowLayout& layout, WindowEvents& events,
                                 std::unique_ptr<Window>& out) {
   const int id = windows_.nextId();
+  const WindowStand stand = StandOf(layout);
   if (!web_create_window(id, layout.name.data(), Length(layout.name), layout.title.data(),
-                         Length(layout.title), layout.border == Border::FixedSingle,
-                         layout.programIcon, layout.maximized, layout.blackBackground,
-                         Css(layout.clientWidth), Css(layout.clientHeight)))
+                         Length(layout.title), stand.framed, layout.programIcon, stand.covering,
+                         layout.blackBackground, Css(layout.clientWidth), Css(layout.clientHeight)))
     return Status::Failed(kPageFailure);
   auto window =
       std::make_unique<WebWindow>(WebWindow::Context{pacer_, windows_}, id, layout, events);

@@ -58,8 +58,8 @@ inline Press PressOf(const MSG& message) {
 // in the settings counts at once.
 DoubleClickSpan SystemDoubleClick();
 
-// What a message to a screen window tells the timers' pace: a button's click, by the
-// mouse, a key or another program, reaches its screen as a WM_COMMAND.
+// What a message the program's loop or a box's loop read tells the timers' pace. A
+// button's click, sent to its screen whatever made it, is weighed as a click (Input::clicks).
 inline Activity ActivityOf(UINT message) {
   switch (message) {
     case WM_COMMAND:
