@@ -1,20 +1,6 @@
 #include "toolkit/rules/WindowStands.h"
 
-#include "toolkit/rules/Stacking.h"
-
 namespace toolkit {
-
-namespace {
-
-std::vector<StackedWindow> Stacking(const std::vector<WindowStand>& stands) {
-  std::vector<StackedWindow> stacking;
-  stacking.reserve(stands.size());
-  for (const WindowStand& stand : stands)
-    stacking.push_back({stand.shown && !stand.gone, stand.taskbarEntry, stand.shownOrder});
-  return stacking;
-}
-
-}  // namespace
 
 WindowStand StandOf(const WindowLayout& layout) {
   WindowStand stand;
@@ -30,45 +16,45 @@ WindowStands::Id WindowStands::add(const WindowLayout& layout) {
 }
 
 void WindowStands::shown(Id id, std::uint32_t at) {
-  WindowStand& stand = stands_.at(id);
+  WindowStand& stand = stands_[id];
   stand.shown = true;
   stand.shownAt = at;
   stand.shownOrder = ++shows_;
 }
 
-void WindowStands::hidden(Id id) { stands_.at(id).shown = false; }
+void WindowStands::hidden(Id id) { stands_[id].shown = false; }
 
 void WindowStands::gone(Id id) {
-  WindowStand& stand = stands_.at(id);
+  WindowStand& stand = stands_[id];
   stand.shown = false;
   stand.gone = true;
 }
 
 Placement WindowStands::placementOf(Id id) const {
-  return stands_.at(id).shownOrder == 0 ? Placement::Centred : Placement::Kept;
+  return stands_[id].shownOrder == 0 ? Placement::Centred : Placement::Kept;
 }
 
 Landing WindowStands::landingOf(Id id) const {
-  const WindowStand& stand = stands_.at(id);
+  const WindowStand& stand = stands_[id];
   return OnScreen(stand.shown && !stand.gone, stand.shownAt);
 }
 
-std::optional<WindowStands::Id> WindowStands::keyWindow() const {
-  return KeyWindow(Stacking(stands_));
-}
-
-std::optional<WindowStands::Id> WindowStands::titleWindow() const {
-  return TitleWindow(Stacking(stands_));
+std::optional<WindowStands::Id> WindowStands::latest(Among among) const {
+  std::optional<Id> found;
+  for (Id id = 0; id < stands_.size(); ++id) {
+    const WindowStand& stand = stands_[id];
+    const bool counts = among == Among::Shown    ? stand.shown
+                        : among == Among::Titled ? stand.shown && stand.taskbarEntry
+                                                 : stand.shownOrder != 0;
+    if (!stand.gone && counts && (!found || stand.shownOrder > stands_[*found].shownOrder))
+      found = id;
+  }
+  return found;
 }
 
 std::optional<WindowStands::Id> WindowStands::boxPlace() const {
   if (const std::optional<Id> front = keyWindow()) return front;
-  std::optional<Id> last;
-  for (Id id = 0; id < stands_.size(); ++id)
-    if (!stands_[id].gone && stands_[id].shownOrder != 0 &&
-        (!last || stands_[id].shownOrder > stands_[*last].shownOrder))
-      last = id;
-  return last;
+  return latest(Among::Ever);
 }
 
 }  // namespace toolkit

@@ -38,7 +38,7 @@ class WindowStands {
   void hidden(Id id);
   void gone(Id id);
 
-  const WindowStand& operator[](Id id) const { return stands_.at(id); }
+  const WindowStand& operator[](Id id) const { return stands_[id]; }
   std::size_t size() const { return stands_.size(); }
 
   // A covering window goes over its monitor, whatever this says; any other is centred at
@@ -47,16 +47,21 @@ class WindowStands {
   // Where a press or a click on the window lands, as the input rules weigh it.
   Landing landingOf(Id id) const;
   // The window that takes the keys: the latest shown of the visible ones.
-  std::optional<Id> keyWindow() const;
+  std::optional<Id> keyWindow() const { return latest(Among::Shown); }
   // The window whose title stands for the program: the latest shown visible one with a
   // taskbar entry.
-  std::optional<Id> titleWindow() const;
+  std::optional<Id> titleWindow() const { return latest(Among::Titled); }
   // Where a box opens, where the user looks: over the window that takes the keys, which owns
   // it; while none is visible, over the spot where the one shown last stood, unowned.
   std::optional<Id> boxOwner() const { return keyWindow(); }
   std::optional<Id> boxPlace() const;
 
  private:
+  // The latest shown of the windows not gone that are shown now, shown now with a taskbar
+  // entry, or ever shown.
+  enum class Among { Shown, Titled, Ever };
+  std::optional<Id> latest(Among among) const;
+
   std::vector<WindowStand> stands_;
   std::uint64_t shows_ = 0;
 };
