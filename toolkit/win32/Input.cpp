@@ -84,6 +84,11 @@ bool Input::clicks(ClickBy by, const Landing& landing) {
   return note(arbiter_.click(by, landing)).route == Route::ToControl;
 }
 
+void Input::nextControl(ScreenWindow& screen, bool backwards) {
+  const Verdict verdict = note(arbiter_.key({Key::Tab, backwards}, screen.focusAt()));
+  if (verdict.route == Route::MoveFocus) screen.focusButton(verdict.focus);
+}
+
 void Input::boxAnswered() { note(arbiter_.boxAnswered()); }
 
 }  // namespace toolkit::win32

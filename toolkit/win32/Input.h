@@ -14,6 +14,7 @@
 namespace toolkit::win32 {
 
 class Clock;
+class ScreenWindow;
 
 inline Key KeyOfVirtualKey(WPARAM virtualKey) {
   struct Named {
@@ -102,6 +103,9 @@ class Input {
   bool keptFromBox(const MSG& message);
   // A button of a screen standing as `landing` says is clicked: whether its handler runs.
   bool clicks(ClickBy by, const Landing& landing);
+  // The dialog manager's move of the focus on `screen` (WM_NEXTDLGCTL), as Tab or
+  // Shift+Tab would move it.
+  void nextControl(ScreenWindow& screen, bool backwards);
   // A message box opens, and is answered.
   void boxOpened() { arbiter_.boxOpened(); }
   void boxAnswered();

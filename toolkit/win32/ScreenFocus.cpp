@@ -37,17 +37,6 @@ void ScreenWindow::onActivate(WPARAM wParam) {
   SetFocus(target ? buttons_[*target] : window);
 }
 
-void ScreenWindow::moveFocus(KeyAction action) {
-  const std::size_t count = buttons_.size();
-  if (count == 0) return;
-  const HWND focus = GetFocus();
-  std::size_t current = count;
-  for (std::size_t position = 0; position < count; ++position)
-    if (buttons_[position] == focus) current = position;
-  // Off every button, the focus comes back to the first.
-  SetFocus(buttons_[current == count ? 0 : FocusAfter(action, current, count)]);
-}
-
 void ScreenWindow::focusControl(HWND child) {
   for (const HWND button : buttons_)
     if (button == child) SetFocus(child);

@@ -111,7 +111,7 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
       if (LOWORD(lParam)) {
         focusControl(reinterpret_cast<HWND>(wParam));
       } else {
-        moveFocus(wParam ? KeyAction::FocusPrevious : KeyAction::FocusNext);
+        input_.nextControl(*this, wParam != 0);
       }
       return 0;
     case WM_DISPLAYCHANGE:

@@ -106,7 +106,6 @@ class ScreenWindow final : public Window {
   void onDpiChanged(UINT dpi, const RECT& suggested);
   bool onDrawItem(const DRAWITEMSTRUCT& item);
   void onEraseBackground(HDC dc);
-  void moveFocus(KeyAction action);
   void focusControl(HWND child);
 
   Status addControl(Control control, const wchar_t* className, DWORD style);
