@@ -31,17 +31,19 @@ bool ReadIndexedBitmap(const void* bytes, std::size_t size, Pixels& out) {
   BITMAPINFOHEADER header{};
   if (!bytes || size < sizeof header) return false;
   std::memcpy(&header, bytes, sizeof header);
+  const unsigned bits = header.biBitCount;
   if (header.biSize < sizeof header || header.biSize > size || header.biPlanes != 1 ||
-      header.biBitCount != 8 || header.biCompression != BI_RGB)
+      (bits != 4 && bits != 8) || header.biCompression != BI_RGB)
     return false;
   const bool fromTop = header.biHeight < 0;
   const int width = header.biWidth;
   // (The most negative height has no positive counterpart, and fits no picture either.)
   const int height = header.biHeight == INT_MIN ? 0 : fromTop ? -header.biHeight : header.biHeight;
   if (!FitsPicture(width, height)) return false;
-  const std::size_t colours = header.biClrUsed == 0 ? 256 : header.biClrUsed;
-  if (colours > 256) return false;
-  const std::size_t stride = (static_cast<std::size_t>(width) + 3) / 4 * 4;
+  const std::size_t most = std::size_t{1} << bits;
+  const std::size_t colours = header.biClrUsed == 0 ? most : header.biClrUsed;
+  if (colours > most) return false;
+  const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
   const std::size_t paletteAt = header.biSize;
   const std::size_t pixelsAt = paletteAt + colours * sizeof(RGBQUAD);
   if (pixelsAt > size || (size - pixelsAt) / stride < static_cast<std::size_t>(height))
@@ -59,8 +61,10 @@ bool ReadIndexedBitmap(const void* bytes, std::size_t size, Pixels& out) {
     const int row = fromTop ? y : height - 1 - y;
     const unsigned char* indexes = base + pixelsAt + static_cast<std::size_t>(row) * stride;
     for (int x = 0; x < width; ++x) {
-      if (indexes[x] >= colours) return false;
-      data[static_cast<std::size_t>(y) * width + x] = palette[indexes[x]];
+      // At 4 bits, two pixels a byte, the left one in the high half.
+      const unsigned index = bits == 8 ? indexes[x] : (indexes[x / 2] >> (x % 2 ? 0 : 4)) & 15;
+      if (index >= colours) return false;
+      data[static_cast<std::size_t>(y) * width + x] = palette[index];
     }
   }
   out = {width, height, std::move(data)};

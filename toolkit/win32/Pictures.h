@@ -1,4 +1,4 @@
-// The program's two pictures: read once from the executable's bitmap resources (8-bit
+// The program's two pictures: read once from the executable's bitmap resources (4-bit
 // bitmaps with their palettes, written by the build from the GIFs), and prepared once per
 // DPI as premultiplied 32-bit bitmaps, enlarged nearest-neighbour (they are pixel art) so
 // that they keep their crisp pixels. No image decoder and no COM: the resource is the
@@ -24,7 +24,7 @@ struct PreparedPicture {
 };
 
 // The pixels of a bitmap resource as the build writes it (script/make-bitmap): a
-// BITMAPINFOHEADER, 8 bits per pixel uncompressed, rows from the top or the bottom, a
+// BITMAPINFOHEADER, 4 or 8 bits per pixel uncompressed, rows from the top or the bottom, a
 // palette whose fourth byte is each entry's opacity, then the pixels. False, with `out`
 // left as it was, for anything else: another format, a size beyond what the program
 // holds, a palette or pixels cut short, an index beyond the palette.
