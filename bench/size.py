@@ -36,9 +36,10 @@ def windows_own(name):
 def measure_size(bench, options, report):
     size_program = os.path.getsize(options.program)
     size_baseline = os.path.getsize(bench.window)
-    report.row("Size of ponyara.exe (KiB)", fmt(size_baseline / 1024),
-               fmt(size_program / 1024), fmt(size_program / size_baseline, 2), "≤ 72 KiB",
-               met(size_program <= 72 * 1024))
+    report.row("Size of ponyara.exe (KiB; bytes)", f"{fmt(size_baseline / 1024)}; {size_baseline:,}",
+               f"{fmt(size_program / 1024)}; {size_program:,}",
+               fmt(size_program / size_baseline, 2), "≤ 64 KiB (65,536 bytes)",
+               met(size_program <= 64 * 1024))
     dlls_program = imports(options.program)
     foreign = [d for d in dlls_program if not windows_own(d)]
     report.row("DLL imports", " ".join(imports(bench.window)), " ".join(dlls_program), "–",
