@@ -29,7 +29,7 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--xvfb-pid", type=int, required=True)
     parser.add_argument("--out", required=True)
-    parser.add_argument("--runs", type=int, default=11)
+    parser.add_argument("--runs", type=int, default=121)
     parser.add_argument("--idle-seconds", type=int, default=10)
     parser.add_argument("--idle-rounds", type=int, default=5)
     parser.add_argument("--days", type=int, default=600)

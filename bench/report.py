@@ -79,4 +79,10 @@ NOTES = [
     "³ How often the program's main thread went to sleep and was woken while the screen "
     "rested, from the scheduler's count (voluntary_ctxt_switches in /proc/PID/task/TID/"
     "status); a timer beat wakes it. Form2 and Form3 are measured in one round.",
+    "⁴ The probe's clock from just before it starts the process to the first box shown, "
+    "baseline and program started in turn; under Wine a start takes one of two times some "
+    "70 ms apart, whichever program it is, so single runs tell little. The interval of the "
+    "median ratio is distribution-free (the order statistics that hold the median with 95 % "
+    "confidence): the target is met when the whole interval is within it, not met when the "
+    "whole interval is beyond it.",
 ]

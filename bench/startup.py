@@ -3,7 +3,7 @@
 import statistics
 
 from probe_run import ProbeRun
-from report import fmt, met, ratio, spread
+from report import fmt, met, spread
 from wine_processes import windows_path
 
 
@@ -20,13 +20,42 @@ def startup_times(bench):
 
 
 
+def median_interval(values, z=1.96):
+    """The median of values with a distribution-free 95 % interval around it: the order
+    statistics that bound it with that confidence whatever the values' distribution (the
+    binomial's normal approximation; None with fewer than six values)."""
+    ordered = sorted(values)
+    n = len(ordered)
+    if n < 6:
+        return statistics.median(ordered), None, None
+    half = z * n ** 0.5 / 2
+    low, high = max(0, int(n / 2 - half)), min(n - 1, int(n / 2 + half + 0.5))
+    return statistics.median(ordered), ordered[low], ordered[high]
+
+
+# The most the program's start may take against the one-box program's.
+STARTUP_LIMIT = 1.05
+
+
 def measure_startup(bench, options, report):
     times = startup_times(bench)
-    base = statistics.median(times["baseline"]) if times["baseline"] else None
-    prog = statistics.median(times["program"]) if times["program"] else None
-    r = ratio(prog, base)
+    pairs = [p / b for b, p in zip(times["baseline"], times["program"]) if b > 0]
+    # Each program run is set against the baseline run just before it: what the machine
+    # does meanwhile falls on both.
+    middle, low, high = median_interval(pairs) if pairs else (None, None, None)
+    if low is None:
+        verdict = met(middle is not None and middle <= STARTUP_LIMIT) + " (too few runs to tell)"
+    elif high <= STARTUP_LIMIT:
+        verdict = met(True)
+    elif low > STARTUP_LIMIT:
+        verdict = met(False)
+    else:
+        verdict = "**cannot tell**: the interval holds the target"
+    interval = f" (95 % {fmt(low, 3)}–{fmt(high, 3)})" if low is not None else ""
     report.row(f"Start-up to first box (ms, median (least–most) of {len(times['program'])}, "
-               "runs interleaved)", spread(times["baseline"]), spread(times["program"]),
-               fmt(r, 2), "≤ 1.05×", met(r is not None and r <= 1.05))
+               "runs interleaved; ratio: the median of each run's ratio to the baseline run "
+               "before it, with its 95 % interval) ⁴", spread(times["baseline"]),
+               spread(times["program"]), fmt(middle, 3) + interval, f"≤ {STARTUP_LIMIT}×",
+               verdict)
     report.details.append("Start-up runs (ms), baseline: " + ", ".join(fmt(t) for t in times["baseline"]))
     report.details.append("Start-up runs (ms), program: " + ", ".join(fmt(t) for t in times["program"]))
