@@ -75,11 +75,12 @@ def blank_load(url):
         driver.quit()
 
 
-def first_box(url):
+def first_box(url, wanted=("boxPainted",)):
+    """The moments of the start-up at `url`, once each of `wanted` is there."""
     driver = phone_browser()
     try:
         driver.get(url)
-        at = page.wait_until(lambda: (lambda s: s if "boxPainted" in s else None)(
+        at = page.wait_until(lambda: (lambda s: s if all(w in s for w in wanted) else None)(
             driver.execute_script("return window.startUp")), 20, "the first box painted")
         at["received"] = driver.execute_script(RECEIVED)
         return at
@@ -108,7 +109,9 @@ def measure(blank_url, static_url, page_url, rounds):
     for _ in range(rounds):
         runs["blank"].append(blank_load(blank_url))
         runs["static"].append(first_box(static_url))
-        runs["page"].append(first_box(page_url))
+        # The page's every step, whichever comes first: the box may be painted before its
+        # WebAssembly is handed over.
+        runs["page"].append(first_box(page_url, [step for step, _ in STEPS[1:]]))
     return runs
 
 

@@ -5,7 +5,8 @@
 # cannot start. Otherwise moves that address out of the loader's script into the page's
 # inert element for it (shell.html, id "webassembly"), deflated (the zlib format, by
 # DEFLATE under NODE), where the page's start-up reads it and inflates it before the
-# loader's script is even parsed; the loader keeps an empty data: address.
+# loader's script is even parsed; the loader keeps an empty data: address. The loader's
+# script is kept as text (id "loader"), which the page runs once its first box is painted.
 file(READ "${PAGE}" page)
 set(element "<script type=\"application/octet-stream\" id=\"webassembly\"></script>")
 string(FIND "${page}" "${NAME}=\"data:" at)
@@ -41,4 +42,15 @@ math(EXPR middle_length "${begin} - ${into}")
 string(SUBSTRING "${page}" ${into} ${middle_length} middle)
 string(SUBSTRING "${page}" ${end} -1 tail)
 string(REPLACE "${element}" "<script type=\"application/octet-stream\" id=\"webassembly\">${empty}${deflated}</script>" middle "${middle}")
+# The loader's script, the last before its name, is kept as text until the page starts it
+# (shell.html), once the first box is painted.
+string(FIND "${middle}" "<script>" loader REVERSE)
+if(loader EQUAL -1)
+  file(REMOVE "${PAGE}")
+  message(FATAL_ERROR "${PAGE}: no script of the loader's before its ${NAME}")
+endif()
+string(SUBSTRING "${middle}" 0 ${loader} before_loader)
+math(EXPR after_tag "${loader} + 8")
+string(SUBSTRING "${middle}" ${after_tag} -1 loader_text)
+set(middle "${before_loader}<script type=\"text/plain\" id=\"loader\">${loader_text}")
 file(WRITE "${PAGE}" "${head}${middle}${empty}${tail}")
