@@ -77,8 +77,8 @@ ScreenSpec MadeScreen(const std::string& name) {
   ControlSpec label = Text(ControlKind::Label, show.nextWeekText);
   label.left = 840, label.top = 360, label.width = 1215, label.height = 180;
   label.autoSize = true;
-  ControlSpec button = Text(ControlKind::Button, show.screen("Form4").control("Command2").text);
-  button.left = 720, button.top = 840, button.width = 1035, button.height = 375;
+  ControlSpec button = Text(ControlKind::Button, show.screen("Form1").control("Command1").text);
+  button.left = 720, button.top = 840, button.width = 1575, button.height = 375;
   button.tabIndex = 1;
   spec.controls.push_back(label);
   spec.controls.push_back(button);
