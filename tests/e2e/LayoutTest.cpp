@@ -69,20 +69,6 @@ std::string Describe(const driver::Rect& r) {
          std::to_string(r.width()) + " x " + std::to_string(r.height());
 }
 
-// The extent of one line of text in the message font at `dpi`.
-SIZE TextExtent(const std::wstring& text, UINT dpi) {
-  const LOGFONTW description = driver::MessageFontAt(dpi);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HFONT font = CreateFontIndirectW(&description);
-  HGDIOBJ previous = SelectObject(dc, font);
-  RECT extent{};
-  DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
-  SelectObject(dc, previous);
-  DeleteObject(font);
-  DeleteDC(dc);
-  return {extent.right - extent.left, extent.bottom - extent.top};
-}
-
 // Where a child window sits in its parent's client area.
 driver::Rect RectInClient(HWND screen, HWND child) {
   const driver::Rect inside = driver::ClientRectOnScreen(screen);
@@ -113,6 +99,19 @@ void ExpectLaidOutAt(HWND screen, Form form, UINT dpi) {
 }
 
 }  // namespace
+
+SIZE TextExtent(const std::wstring& text, UINT dpi) {
+  const LOGFONTW description = driver::MessageFontAt(dpi);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT font = CreateFontIndirectW(&description);
+  HGDIOBJ previous = SelectObject(dc, font);
+  RECT extent{};
+  DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
+  SelectObject(dc, previous);
+  DeleteObject(font);
+  DeleteDC(dc);
+  return {extent.right - extent.left, extent.bottom - extent.top};
+}
 
 void ExpectPictureAt(HWND screen, Form form, UINT dpi) {
   const ScreenLayout& layout = LayoutOf(form);
