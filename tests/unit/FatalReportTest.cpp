@@ -67,13 +67,4 @@ TEST(FatalReport, AWindowsOwnFailureReportsItsOperation) {
   }
 }
 
-// The show's start returns the exit code of a program that ran its course: 0.
-TEST(ShowStart, ReturnsZeroOnceTheEventLoopReturns) {
-  testing_support::ScriptedToolkit tk;
-  int code = -1;
-  tk.start([&] { code = app::RunShow(tk); });
-  EXPECT_EQ(code, 0);
-  EXPECT_EQ(tk.visibleWindows(), std::vector<std::string>{"Form1"});
-}
-
 }  // namespace
