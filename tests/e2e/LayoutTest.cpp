@@ -2,8 +2,9 @@
 // and every control's rectangle at twips * dpi / 1440 (an auto-size label the size of its
 // text in the message font), the picture at the top-left of the client area enlarged
 // from its GIF (nearest neighbour, to size * dpi / 96, transparent pixels showing the
-// window background), Tab through the buttons in tab order, and all of it at the new DPI
-// after a DPI change. Run at 96 dpi and in a prefix set to 144 dpi.
+// window background), and Tab through the buttons in tab order. Run at 96 dpi and in a
+// prefix set to 144 dpi. (A window whose DPI changes while it runs, which Wine never does,
+// is laid out again in the Win32 layer's own test, tests/win32/.)
 #include <algorithm>
 #include <cstdio>
 
@@ -196,7 +197,7 @@ TEST(Layout, PictureAreasShowTheirGifsScaledAtTheTopLeft) {
 // so the order of the windows themselves, which is what the dialog manager goes by, is
 // where a label's tab index shows.
 TEST(Layout, TabGoesRoundTheButtonsInTabOrder) {
-  OnEachScreen([&](Session&, HWND screen, Form form) {
+  OnEachScreen([&](Session& show, HWND screen, Form form) {
     const ScreenLayout& layout = LayoutOf(form);
     std::vector<int> order;
     for (HWND child = GetWindow(screen, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -215,12 +216,10 @@ TEST(Layout, TabGoesRoundTheButtonsInTabOrder) {
         std::find(buttons.begin(), buttons.end(), driver::FocusOf(screen)) - buttons.begin());
     ASSERT_LT(first, buttons.size());
     const auto press = [&](std::initializer_list<WORD> keys, std::size_t at, const char* name) {
-      HWND before = driver::FocusOf(screen);
       HWND want = buttons[at % buttons.size()];
       driver::PressKeys(keys);
-      // Wait for the focus to move, or for long enough to see it stay.
-      driver::WaitFor([&] { return driver::FocusOf(screen) != before; }, 300ms);
-      driver::WaitFor([&] { return driver::FocusOf(screen) == want; }, 1s);
+      // Once the program has handled the keys, the focus is where they put it.
+      ASSERT_TRUE(show.program().Settled()) << name;
       EXPECT_EQ(driver::FocusOf(screen), want)
           << name << " did not bring the focus to " << NameOf(GetDlgCtrlID(want));
     };

@@ -7,6 +7,7 @@
 
 #include "Checks.h"
 #include "StandIns.h"
+#include "toolkit/win32/WindowNames.h"
 
 namespace layer {
 namespace {
@@ -134,6 +135,32 @@ INSTANTIATE_TEST_SUITE_P(Screens, BlackScreenDpiChange,
                          testing::Combine(testing::Values(120u, 144u), testing::Bool(),
                                           testing::Bool()),
                          BlackNameOf);
+
+// A control gone (only the program could end one, yet the layout does not count on it) is
+// passed over: the others are laid out at the new DPI and nothing is reported.
+TEST(DpiChangeAfterAControlWent, LaysTheOthersOutAndReportsNothing) {
+  const ScreenSpec spec = ShowScreen("Form1");
+  Built screen;
+  ASSERT_TRUE(Build(spec, screen));
+  ASSERT_TRUE(screen.window->show(toolkit::Placement::Centred).ok);
+  std::size_t label = 0;
+  while (spec.controls[label].kind != toolkit::ControlKind::Label) ++label;
+  ASSERT_TRUE(DestroyWindow(
+      GetDlgItem(screen.handle, toolkit::win32::kFirstControlId + static_cast<int>(label))));
+  SetWindowDpi(screen.handle, 144);
+  SendMessageW(screen.handle, WM_DPICHANGED, MAKEWPARAM(144, 144), 0);
+  EXPECT_TRUE(screen.events->failures.empty()) << "the relayout reported a failure";
+  for (std::size_t index = 0; index < spec.controls.size(); ++index) {
+    if (index == label) continue;
+    const ControlSpec& c = spec.controls[index];
+    RECT r = WindowRect(
+        GetDlgItem(screen.handle, toolkit::win32::kFirstControlId + static_cast<int>(index)));
+    MapWindowPoints(HWND_DESKTOP, screen.handle, reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.left, toolkit::TwipsToPixels(c.left, 144)) << index;
+    EXPECT_EQ(r.top, toolkit::TwipsToPixels(c.top, 144)) << index;
+    EXPECT_EQ(r.right - r.left, toolkit::TwipsToPixels(c.width, 144)) << index;
+  }
+}
 
 }  // namespace
 }  // namespace layer
