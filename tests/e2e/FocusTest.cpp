@@ -36,9 +36,9 @@ struct FocusCase {
   int expected;  // the button that has the focus when Form4 is back
 };
 
-class Focus : public testing::TestWithParam<FocusCase> {};
+class OnForm4 : public testing::TestWithParam<FocusCase> {};
 
-TEST_P(Focus, ComesBackWhereItWasWhenForm4IsActiveAgain) {
+TEST_P(OnForm4, ComesBackWhereItWasWhenForm4IsActiveAgain) {
   const FocusCase& c = GetParam();
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
@@ -62,7 +62,7 @@ TEST_P(Focus, ComesBackWhereItWasWhenForm4IsActiveAgain) {
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Form4, Focus,
+INSTANTIATE_TEST_SUITE_P(Focus, OnForm4,
                          testing::Values(FocusCase{1, driver::kCommand2},
                                          FocusCase{0, driver::kCommand1}),
                          [](const testing::TestParamInfo<FocusCase>& info) {

@@ -170,7 +170,7 @@ UINT DisplayDpi() {
 
 // Walks one show day from Form1, calling `check` on each screen, and ends the program.
 template <typename Check>
-void OnEachScreen(const Check& check) {
+void OnEachScreenOfADay(const Check& check) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
   ASSERT_NO_FATAL_FAILURE(
@@ -181,7 +181,7 @@ void OnEachScreen(const Check& check) {
 TEST(Layout, ControlsSitAtTheirTabledTwips) {
   const UINT dpi = DisplayDpi();
   Report("display scaling under test: " + std::to_string(dpi) + " dpi");
-  OnEachScreen([&](Session&, HWND screen, Form form) {
+  OnEachScreenOfADay([&](Session&, HWND screen, Form form) {
     EXPECT_EQ(driver::DpiOf(screen), dpi);
     ExpectLaidOutAt(screen, form, dpi);
     Screenshot(std::string(TextOf(form).name) + "-" + std::to_string(dpi) + "dpi", screen);
@@ -190,14 +190,14 @@ TEST(Layout, ControlsSitAtTheirTabledTwips) {
 
 TEST(Layout, PictureAreasShowTheirGifsScaledAtTheTopLeft) {
   const UINT dpi = DisplayDpi();
-  OnEachScreen([&](Session&, HWND screen, Form form) { ExpectPictureAt(screen, form, dpi); });
+  OnEachScreenOfADay([&](Session&, HWND screen, Form form) { ExpectPictureAt(screen, form, dpi); });
 }
 
 // Tab and Shift+Tab go round the buttons in tab order. Labels and pictures take no focus,
 // so the order of the windows themselves, which is what the dialog manager goes by, is
 // where a label's tab index shows.
 TEST(Layout, TabGoesRoundTheButtonsInTabOrder) {
-  OnEachScreen([&](Session& show, HWND screen, Form form) {
+  OnEachScreenOfADay([&](Session& show, HWND screen, Form form) {
     const ScreenLayout& layout = LayoutOf(form);
     std::vector<int> order;
     for (HWND child = GetWindow(screen, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
