@@ -44,12 +44,12 @@ RECT FrameFor(HWND window, int clientWidth, int clientHeight) {
   return frame;
 }
 
-toolkit::ScreenPixels ExpectedLayout(const ScreenSpec& spec, HWND screen, UINT dpi) {
+toolkit::ScreenPixels ExpectedLayout(const ScreenPlan& plan, HWND screen, UINT dpi) {
   std::vector<toolkit::PlacedControl> placed;
   toolkit::FaceMetrics face;
   HDC dc = CreateCompatibleDC(nullptr);
-  for (std::size_t index = 0; index < spec.controls.size(); ++index) {
-    const ControlSpec& c = spec.controls[index];
+  for (std::size_t index = 0; index < plan.controls.size(); ++index) {
+    const ControlPlan& c = plan.controls[index];
     toolkit::PlacedControl& p = placed.emplace_back(
         toolkit::PlacedControl{c.kind, c.left, c.top, c.width, c.height, c.autoSize});
     if (c.kind == ControlKind::Picture) continue;
@@ -71,37 +71,37 @@ toolkit::ScreenPixels ExpectedLayout(const ScreenSpec& spec, HWND screen, UINT d
     SelectObject(dc, previous);
   }
   DeleteDC(dc);
-  return toolkit::LayOutScreen(spec.clientWidth, spec.clientHeight, placed, face,
+  return toolkit::LayOutScreen(plan.clientWidth, plan.clientHeight, placed, face,
                                static_cast<int>(dpi));
 }
 
-void ExpectLaidOut(const ScreenSpec& spec, HWND screen, const toolkit::ScreenPixels& pixels) {
+void ExpectLaidOut(const ScreenPlan& plan, HWND screen, const toolkit::ScreenPixels& pixels) {
   RECT client{};
   GetClientRect(screen, &client);
-  EXPECT_EQ(client.right, pixels.clientWidth) << spec.name << "'s client width";
-  EXPECT_EQ(client.bottom, pixels.clientHeight) << spec.name << "'s client height";
-  for (std::size_t index = 0; index < spec.controls.size(); ++index) {
+  EXPECT_EQ(client.right, pixels.clientWidth) << plan.name << "'s client width";
+  EXPECT_EQ(client.bottom, pixels.clientHeight) << plan.name << "'s client height";
+  for (std::size_t index = 0; index < plan.controls.size(); ++index) {
     const HWND control = ControlOf(screen, index);
-    ASSERT_NE(control, nullptr) << spec.name << "'s control " << index << " is missing";
+    ASSERT_NE(control, nullptr) << plan.name << "'s control " << index << " is missing";
     RECT r = WindowRect(control);
     MapWindowPoints(HWND_DESKTOP, screen, reinterpret_cast<POINT*>(&r), 2);
     const toolkit::Rect& want = pixels.controls[index];
     EXPECT_EQ(Describe(r), Describe(RECT{want.left, want.top, want.right, want.bottom}))
-        << spec.name << "'s control " << index << " at layout DPI " << pixels.layoutDpi;
+        << plan.name << "'s control " << index << " at layout DPI " << pixels.layoutDpi;
   }
 }
 
-void ExpectFontAt(const ScreenSpec& spec, HWND screen, UINT dpi) {
+void ExpectFontAt(const ScreenPlan& plan, HWND screen, UINT dpi) {
   const LONG height = MessageFontAt(dpi).lfHeight;
-  for (std::size_t index = 0; index < spec.controls.size(); ++index) {
-    if (spec.controls[index].kind == ControlKind::Picture) continue;
+  for (std::size_t index = 0; index < plan.controls.size(); ++index) {
+    if (plan.controls[index].kind == ControlKind::Picture) continue;
     const auto font =
         reinterpret_cast<HFONT>(SendMessageW(ControlOf(screen, index), WM_GETFONT, 0, 0));
     LOGFONTW description{};
     ASSERT_NE(GetObjectW(font, sizeof description, &description), 0)
-        << spec.name << "'s control " << index << " has no font";
+        << plan.name << "'s control " << index << " has no font";
     EXPECT_EQ(description.lfHeight, height)
-        << spec.name << "'s control " << index << ": not the message font of " << dpi << " dpi";
+        << plan.name << "'s control " << index << ": not the message font of " << dpi << " dpi";
   }
 }
 
@@ -119,9 +119,9 @@ void ExpectIcons(HWND screen, int big, int small) {
   }
 }
 
-void ExpectPictures(const ScreenSpec& spec, HWND screen, UINT layoutDpi) {
-  for (std::size_t index = 0; index < spec.controls.size(); ++index) {
-    const ControlSpec& c = spec.controls[index];
+void ExpectPictures(const ScreenPlan& plan, HWND screen, UINT layoutDpi) {
+  for (std::size_t index = 0; index < plan.controls.size(); ++index) {
+    const ControlPlan& c = plan.controls[index];
     if (c.kind != ControlKind::Picture) continue;
     e2e::Gif gif;
     std::string error;
@@ -130,7 +130,7 @@ void ExpectPictures(const ScreenSpec& spec, HWND screen, UINT layoutDpi) {
     RECT area{};
     GetClientRect(control, &area);
     const int width = area.right, height = area.bottom;
-    ASSERT_GT(width * height, 0) << spec.name << "'s picture has no area";
+    ASSERT_GT(width * height, 0) << plan.name << "'s picture has no area";
     // The control draws itself into a 32-bit bitmap of its size.
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -169,7 +169,7 @@ void ExpectPictures(const ScreenSpec& spec, HWND screen, UINT layoutDpi) {
     SelectObject(dc, previous);
     DeleteObject(target);
     DeleteDC(dc);
-    EXPECT_EQ(wrong, 0) << spec.name << "'s picture at layout DPI " << layoutDpi << ": " << wrong
+    EXPECT_EQ(wrong, 0) << plan.name << "'s picture at layout DPI " << layoutDpi << ": " << wrong
                         << " of " << width * height << " pixels differ, first " << first
                         << " (colours as 0xBBGGRR)";
   }

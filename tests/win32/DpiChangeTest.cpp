@@ -35,18 +35,18 @@ class DpiChange : public testing::TestWithParam<Change> {};
 TEST_P(DpiChange, LaysTheScreenOutAgainAtTheNewDpi) {
   const auto& [name, dpi, withRectangle] = GetParam();
   ASSERT_EQ(GetSystemMetrics(SM_CXICON), 32) << "the prefix's icon size is not Wine's own";
-  const ScreenSpec spec = AnyScreen(name);
+  const ScreenPlan plan = AnyScreen(name);
   Built screen;
-  ASSERT_TRUE(Build(spec, screen));
+  ASSERT_TRUE(Build(plan, screen));
   ASSERT_TRUE(screen.window->show(toolkit::Placement::Centred).ok);
-  const toolkit::ScreenPixels before = ExpectedLayout(spec, screen.handle, 96);
-  ASSERT_NO_FATAL_FAILURE(ExpectLaidOut(spec, screen.handle, before));
+  const toolkit::ScreenPixels before = ExpectedLayout(plan, screen.handle, 96);
+  ASSERT_NO_FATAL_FAILURE(ExpectLaidOut(plan, screen.handle, before));
   ExpectIcons(screen.handle, IconsAt(96).big, IconsAt(96).small);
   const RECT old = WindowRect(screen.handle);
 
   // The system's rectangle: the frame of the client area at the new DPI.
-  const RECT frame = FrameFor(screen.handle, toolkit::TwipsToPixels(spec.clientWidth, dpi),
-                              toolkit::TwipsToPixels(spec.clientHeight, dpi));
+  const RECT frame = FrameFor(screen.handle, toolkit::TwipsToPixels(plan.clientWidth, dpi),
+                              toolkit::TwipsToPixels(plan.clientHeight, dpi));
   RECT suggested = frame;
   OffsetRect(&suggested, kSuggestedCorner.x - frame.left, kSuggestedCorner.y - frame.top);
   SetWindowDpi(screen.handle, dpi);
@@ -55,15 +55,15 @@ TEST_P(DpiChange, LaysTheScreenOutAgainAtTheNewDpi) {
 
   EXPECT_TRUE(screen.events->failures.empty()) << "the relayout reported a failure";
   EXPECT_TRUE(IsWindowVisible(screen.handle));
-  ExpectFontAt(spec, screen.handle, dpi);
-  const toolkit::ScreenPixels after = ExpectedLayout(spec, screen.handle, dpi);
+  ExpectFontAt(plan, screen.handle, dpi);
+  const toolkit::ScreenPixels after = ExpectedLayout(plan, screen.handle, dpi);
   // The show's screens fit at the text size the prefix has; the made one needs more room.
   if (name == "TextsNeedRoom") {
     EXPECT_GT(after.layoutDpi, static_cast<int>(dpi)) << "the fixture's texts fit after all";
   } else {
     EXPECT_EQ(after.layoutDpi, static_cast<int>(dpi));
   }
-  ExpectLaidOut(spec, screen.handle, after);
+  ExpectLaidOut(plan, screen.handle, after);
   // Its corner where the system suggests, else where it was; its frame around the client.
   const RECT now = WindowRect(screen.handle);
   const POINT corner = withRectangle ? kSuggestedCorner : POINT{old.left, old.top};
@@ -73,7 +73,7 @@ TEST_P(DpiChange, LaysTheScreenOutAgainAtTheNewDpi) {
   EXPECT_EQ(now.right - now.left, around.right - around.left) << "the frame's width";
   EXPECT_EQ(now.bottom - now.top, around.bottom - around.top) << "the frame's height";
   ExpectIcons(screen.handle, IconsAt(dpi).big, IconsAt(dpi).small);
-  ExpectPictures(spec, screen.handle, static_cast<UINT>(after.layoutDpi));
+  ExpectPictures(plan, screen.handle, static_cast<UINT>(after.layoutDpi));
 }
 
 std::string NameOf(const testing::TestParamInfo<Change>& info) {
@@ -95,9 +95,9 @@ class BlackScreenDpiChange : public testing::TestWithParam<BlackChange> {};
 
 TEST_P(BlackScreenDpiChange, StillCoversItsMonitor) {
   const auto& [dpi, withRectangle, shown] = GetParam();
-  const ScreenSpec spec = BlackScreen();
+  const ScreenPlan plan = BlackScreen();
   Built screen;
-  ASSERT_TRUE(Build(spec, screen));
+  ASSERT_TRUE(Build(plan, screen));
   ASSERT_TRUE(screen.window->show(toolkit::Placement::Centred).ok);
   if (!shown) {
     ASSERT_TRUE(screen.window->hide().ok);
@@ -139,20 +139,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, BlackScreenDpiChange,
 // A control gone (only the program could end one, yet the layout does not count on it) is
 // passed over: the others are laid out at the new DPI and nothing is reported.
 TEST(DpiChangeAfterAControlWent, LaysTheOthersOutAndReportsNothing) {
-  const ScreenSpec spec = ShowScreen("Form1");
+  const ScreenPlan plan = ShowScreen("Form1");
   Built screen;
-  ASSERT_TRUE(Build(spec, screen));
+  ASSERT_TRUE(Build(plan, screen));
   ASSERT_TRUE(screen.window->show(toolkit::Placement::Centred).ok);
   std::size_t label = 0;
-  while (spec.controls[label].kind != toolkit::ControlKind::Label) ++label;
+  while (plan.controls[label].kind != toolkit::ControlKind::Label) ++label;
   ASSERT_TRUE(DestroyWindow(
       GetDlgItem(screen.handle, toolkit::win32::kFirstControlId + static_cast<int>(label))));
   SetWindowDpi(screen.handle, 144);
   SendMessageW(screen.handle, WM_DPICHANGED, MAKEWPARAM(144, 144), 0);
   EXPECT_TRUE(screen.events->failures.empty()) << "the relayout reported a failure";
-  for (std::size_t index = 0; index < spec.controls.size(); ++index) {
+  for (std::size_t index = 0; index < plan.controls.size(); ++index) {
     if (index == label) continue;
-    const ControlSpec& c = spec.controls[index];
+    const ControlPlan& c = plan.controls[index];
     RECT r = WindowRect(
         GetDlgItem(screen.handle, toolkit::win32::kFirstControlId + static_cast<int>(index)));
     MapWindowPoints(HWND_DESKTOP, screen.handle, reinterpret_cast<POINT*>(&r), 2);

@@ -16,7 +16,7 @@
 
 namespace layer {
 
-struct ControlSpec {
+struct ControlPlan {
   toolkit::ControlKind kind = toolkit::ControlKind::Label;
   std::u16string text;  // a label's text or a button's caption
   toolkit::Artwork artwork = toolkit::Artwork::InfoBubble;
@@ -26,23 +26,23 @@ struct ControlSpec {
   int tabIndex = 0;
 };
 
-struct ScreenSpec {
+struct ScreenPlan {
   std::string name;
   std::u16string title;
   toolkit::Border border = toolkit::Border::FixedSingle;
   int clientWidth = 0, clientHeight = 0;  // twips
   bool maximized = false;
-  std::vector<ControlSpec> controls;  // in layout order
+  std::vector<ControlPlan> controls;  // in layout order
 };
 
 // A screen of the show by its name in the data file ("Form1" ... "Form4").
-ScreenSpec ShowScreen(const std::string& name);
+ScreenPlan ShowScreen(const std::string& name);
 // A screen of this test's making: "OffOrigin" or "TextsNeedRoom".
-ScreenSpec MadeScreen(const std::string& name);
+ScreenPlan MadeScreen(const std::string& name);
 // The black screen (Form5): the whole monitor, no frame, no icon, no control.
-ScreenSpec BlackScreen();
+ScreenPlan BlackScreen();
 // Any of the above by name.
-ScreenSpec AnyScreen(const std::string& name);
+ScreenPlan AnyScreen(const std::string& name);
 
 // What a window reported by itself.
 class Events final : public toolkit::WindowEvents {
@@ -55,14 +55,14 @@ class Events final : public toolkit::WindowEvents {
   std::vector<std::uint32_t> failures;
 };
 
-// A screen built hidden from its spec, which outlives it.
+// A screen built hidden from its plan, which outlives it.
 struct Built {
   std::unique_ptr<toolkit::Window> window;
   HWND handle = nullptr;
   std::vector<toolkit::Label*> labels;  // one for each control: nullptr but for labels
   std::unique_ptr<Events> events = std::make_unique<Events>();
 };
-testing::AssertionResult Build(const ScreenSpec& spec, Built& out);
+testing::AssertionResult Build(const ScreenPlan& plan, Built& out);
 
 // The toolkit every case builds its screens with, started once.
 toolkit::Toolkit& TheToolkit();
