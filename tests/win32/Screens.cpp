@@ -137,12 +137,13 @@ testing::AssertionResult Build(const ScreenPlan& plan, Built& out) {
 }
 
 toolkit::Toolkit& TheToolkit() {
-  static toolkit::win32::Win32Toolkit* const toolkit = [] {
-    auto* made = new toolkit::win32::Win32Toolkit(GetModuleHandleW(nullptr));
-    made->start();
-    return made;
+  static toolkit::win32::Win32Toolkit toolkit(GetModuleHandleW(nullptr));
+  static const bool started = [] {
+    toolkit.start();
+    return true;
   }();
-  return *toolkit;
+  static_cast<void>(started);
+  return toolkit;
 }
 
 std::wstring& PicturesFolder() {
