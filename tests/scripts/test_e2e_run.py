@@ -73,14 +73,14 @@ class Run(unittest.TestCase):
                               capture_output=True, text=True, timeout=120)
 
     def test_shards_that_start_and_pass_pass_the_run(self):
-        run = self.run_shards("week dpi")
+        run = self.run_shards("week dpi144")
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertIn("3 passed, 0 failed", run.stdout)
 
     def test_a_shard_that_cannot_start_fails_the_run_and_is_named(self):
-        run = self.run_shards("week dpi", broken="e2e-144dpi")
+        run = self.run_shards("week dpi144", broken="e2e-144dpi")
         self.assertNotEqual(run.returncode, 0, run.stdout + run.stderr)
-        self.assertIn("e2e: shard dpi did not start", run.stderr)
+        self.assertIn("e2e: shard dpi144 did not start", run.stderr)
         self.assertIn("wineboot failed", run.stderr, "the set-up's own words are shown")
 
 
