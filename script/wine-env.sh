@@ -14,7 +14,9 @@
 #   1  UI fonts replaced by Noto Sans CJK JP
 #   2  UI fonts replaced by IPAPGothic, and Wine's Marlett in the prefix's fonts folder
 #   3  no menu entries in the home, and the user folders plain folders inside the prefix
-PONYARA_PREFIX_SETUP=3
+#   4  UI fonts substituted for every program of the prefix (HKLM FontSubstitutes), which
+#      Wine 10 obeys even where it has a Tahoma of its own
+PONYARA_PREFIX_SETUP=4
 
 # The project's build folder: a folder there may be taken for a prefix (and emptied);
 # anywhere else, only a folder the set-up made itself.
@@ -96,9 +98,12 @@ ponyara_wine_prefix() {
   local reg="$dir/ponyara-setup.reg"
   {
     printf 'Windows Registry Editor Version 5.00\r\n\r\n'
-    # A fresh prefix names "MS Shell Dlg" for the system's message, caption, menu and
-    # status fonts, and the dialog and GUI fonts go through these names too.
-    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+    # A fresh prefix names "MS Shell Dlg" (Wine 8) or Tahoma (Wine 10) for the system's
+    # message, caption, menu and status fonts, and the dialog and GUI fonts go through
+    # these names too. Wine's font replacements (HKCU\Software\Wine\Fonts\Replacements)
+    # are skipped for a face Wine finds itself, as Debian's Wine 10 finds its own Tahoma;
+    # the system's substitutes are not.
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
     local face
     for face in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2"; do
       printf '"%s"="%s"\r\n' "$face" "$PONYARA_UI_FONT"
@@ -113,8 +118,8 @@ ponyara_wine_prefix() {
   _ponyara_in_prefix wineserver -w
   # The caption-bar buttons that Wine draws itself take their glyphs from Marlett, which
   # Debian's Wine (fonts-wine) keeps where it does not look for fonts: without it they
-  # show the letter "r" for the close box. Only Marlett is taken, as Wine's own Tahoma
-  # would stand before the replacement above and show no Japanese.
+  # show the letter "r" for the close box. Only Marlett is taken: Wine's own Tahoma has
+  # no Japanese, and nothing should draw in it.
   local fonts marlett=""
   for fonts in $PONYARA_WINE_FONT_DIRS; do
     [[ -f "$fonts/marlett.ttf" ]] && { marlett="$fonts/marlett.ttf"; break; }
