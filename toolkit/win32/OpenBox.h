@@ -16,6 +16,7 @@
 #include <windows.h>
 
 #include "toolkit/rules/Geometry.h"
+#include "toolkit/rules/HeldClose.h"
 #include "toolkit/win32/Handles.h"
 
 namespace toolkit::win32 {
@@ -45,8 +46,9 @@ class OpenBox {
   bool haveReference_ = false;
   toolkit::Rect reference_;
   bool placed_ = false;
-  UniqueHook activation_;  // WH_CBT, the outermost box's
-  UniqueHook filter_;      // WH_MSGFILTER, the outermost box's
+  UniqueHook activation_;      // WH_CBT, the outermost box's
+  UniqueHook filter_;          // WH_MSGFILTER, the outermost box's
+  HeldCloseFilter heldClose_;  // the box's close requests under held keys
 };
 
 }  // namespace toolkit::win32
