@@ -1,7 +1,7 @@
 // Alt+F4 held on a Linux desktop whose window manager takes it for its own Close (openbox's
 // stock bindings, as every common desktop's): the program sees no key, only a close request
 // for each of the X server's repeats, to whatever window has the focus then. The held key
-// still acts once: it answers the box or screen in front, and the next one that opens under
+// still acts once: it answers the box in front, and the next box or screen that opens under
 // it stays, for a short hold and a long one.
 #include <windows.h>
 
@@ -40,26 +40,6 @@ void HoldAltF4On(Session& show, HWND window, driver::Millis held) {
             held);
 }
 
-// The no answer to the apology, the boxes known by their titles: on this desktop the
-// warning's icon does not read back from the screen as Wine's stop icon (the window manager
-// places the box where Wine does not see it).
-HWND ReachApologyOnTheDesktop(Session& show) {
-  HWND question = show.WalkToQuestion(0);
-  if (!question) return nullptr;
-  driver::ClickWindow(driver::Child(question, driver::kCommand2));
-  HWND warning = show.program().WaitForBox();
-  EXPECT_NE(warning, nullptr) << "no warning";
-  if (!warning) return nullptr;
-  EXPECT_EQ(driver::TextOf(warning), kWarningBox.title);
-  EXPECT_TRUE(show.program().DismissBox(warning)) << "the warning did not close";
-  HWND apology = show.program().WaitForBox();
-  EXPECT_NE(apology, nullptr) << "no apology";
-  if (apology) {
-    EXPECT_EQ(driver::TextOf(apology), kClosingBoxes[0].title);
-  }
-  return apology;
-}
-
 constexpr driver::Millis kHolds[] = {driver::Millis{1s}, driver::Millis{3s}};
 
 TEST(DesktopHeldKey, AltF4HeldAtTheFirstBoxAnswersThatBoxAlone) {
@@ -89,12 +69,35 @@ TEST(DesktopHeldKey, AltF4HeldAtTheFirstBoxAnswersThatBoxAlone) {
   }
 }
 
+// Held at the last opening box: it answers the box, and Form1, which comes under the held
+// keys, stays.
+TEST(DesktopHeldKey, AltF4HeldAtTheLastOpeningBoxLeavesForm1Up) {
+  for (const driver::Millis held : kHolds) {
+    SCOPED_TRACE(held.count());
+    Session show;
+    ASSERT_NO_FATAL_FAILURE(show.Start());
+    for (std::size_t i = 0; i + 1 < kOpeningBoxes.size(); ++i) {
+      HWND box = show.program().WaitForBox();
+      ASSERT_NE(box, nullptr);
+      ASSERT_TRUE(show.program().DismissBox(box));
+    }
+    HWND last = show.program().WaitForBox();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(driver::TextOf(last), kOpeningBoxes.back().title);
+    ASSERT_NO_FATAL_FAILURE(HoldAltF4On(show, last, held));
+    ASSERT_TRUE(show.program().Running()) << "the program ended under Alt+F4 held at a box";
+    EXPECT_FALSE(driver::IsShown(last)) << "Alt+F4 did not answer the last box";
+    EXPECT_NE(show.ExpectScreen(Form::Form1, 0), nullptr) << "Form1 went under the held key";
+    ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
+  }
+}
+
 TEST(DesktopHeldKey, AltF4HeldAtTheApologyLeavesTheCreditsUp) {
   for (const driver::Millis held : kHolds) {
     SCOPED_TRACE(held.count());
     Session show;
     ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-    HWND apology = ReachApologyOnTheDesktop(show);
+    HWND apology = show.ReachApology();
     ASSERT_NE(apology, nullptr);
     ASSERT_NO_FATAL_FAILURE(HoldAltF4On(show, apology, held));
     ASSERT_TRUE(show.program().Running()) << "the program ended under Alt+F4 held at the apology";

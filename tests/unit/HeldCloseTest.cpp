@@ -1,50 +1,75 @@
-// A close request under held keys: refused only while the closing keys are down and no
-// fresh press of them reached the window since it opened.
+// A close request under held keys: refused only while Alt is down, pressed before the window
+// opened, with no fresh press of Alt or F4 since.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "toolkit/rules/HeldClose.h"
 
 namespace {
 
-// What reaches a window before a close request: key-downs, then the request with the keys
-// down or up as the system reports them.
+// What reaches a window that opens at 5000 ms: Alt at its opening, key-downs with their
+// times, then a close request with Alt down or up as the system reports it.
+constexpr std::uint32_t kOpened = 5000;
 struct KeyDown {
-  bool f4, repeated;
+  bool closingKey, repeated;
+  std::uint32_t at;
 };
 struct Case {
   const char* name;
+  bool altAtOpening;
   std::vector<KeyDown> before;
-  bool keysDown;
+  bool altDown;
   bool refused;
 };
 
-TEST(HeldCloseTest, ARequestUnderKeysDownSinceBeforeTheWindowOpenedIsRefused) {
+TEST(HeldCloseTest, ARequestUnderAltHeldSinceBeforeTheWindowOpenedIsRefused) {
   const Case cases[] = {
-      // A window manager's Close for each repeat of a held Alt+F4: the keys are down, the
-      // window saw none of them but Alt.
-      {"repeat under a window manager", {}, true, true},
-      {"repeat, Alt alone seen", {{false, false}}, true, true},
-      {"repeat, Alt's own repeats seen", {{false, false}, {false, true}}, true, true},
-      // Alt+F4 held over from the window before reaches this one as repeats only.
-      {"F4 repeats seen", {{false, true}, {true, true}}, true, true},
-      // The window manager's Close after a fresh press: it keeps the keys from the program,
-      // which reports them up.
-      {"fresh press under a window manager", {{false, false}}, false, false},
-      // The close box, the window menu or another program, keys up.
-      {"keys up", {}, false, false},
-      // Alt+F4 pressed on the window itself, as on Windows.
-      {"press seen", {{false, false}, {true, false}}, true, false},
-      {"press seen, then its repeats", {{true, false}, {true, true}}, true, false},
-      // Another key pressed afresh is no press of the closing keys.
-      {"other key pressed", {{false, false}}, true, true},
+      // A window manager's Close for each repeat of Alt+F4 held over from the window
+      // before: Alt down all along, no key reached this window.
+      {"repeat under a window manager", true, {}, true, true},
+      // Only the last key pressed repeats; a repeat of another key changes nothing.
+      {"repeat, other keys' repeats seen",
+       true,
+       {{true, true, 5040}, {false, true, 5080}},
+       true,
+       true},
+      {"repeat, another key pressed", true, {{false, false, 5100}}, true, true},
+      // Alt pressed before the opening and read after it, behind the close request that
+      // opened this window.
+      {"Alt pressed before, read after", false, {{true, false, 4990}}, true, true},
+      {"Alt pressed just before", false, {{true, false, kOpened - 1}}, true, true},
+      // Alt+F4 pressed on this window: Alt's press reaches it, whatever takes F4.
+      {"Alt pressed after the opening", false, {{true, false, 5300}}, true, false},
+      {"Alt pressed at the opening", false, {{true, false, kOpened}}, true, false},
+      {"Alt up at the opening", false, {}, true, false},
+      // Released and pressed again while the window is up.
+      {"pressed again", true, {{true, false, 6000}}, true, false},
+      {"pressed again, then its repeats",
+       true,
+       {{true, false, 6000}, {true, true, 6500}},
+       true,
+       false},
+      // The close box, the window menu or another program, Alt up.
+      {"Alt up", true, {}, false, false},
+      {"Alt up all along", false, {}, false, false},
   };
   for (const Case& c : cases) {
-    toolkit::HeldCloseFilter filter;
-    for (const KeyDown& key : c.before) filter.keyDown(key.f4, key.repeated);
-    EXPECT_EQ(filter.refuses(c.keysDown), c.refused) << c.name;
+    toolkit::HeldCloseFilter filter(c.altAtOpening, kOpened);
+    for (const KeyDown& key : c.before) filter.keyDown(key.closingKey, key.repeated, key.at);
+    EXPECT_EQ(filter.refuses(c.altDown), c.refused) << c.name;
   }
+}
+
+// The clock of the messages' times wraps round after 49.7 days.
+TEST(HeldCloseTest, BeforeAndAfterTheOpeningHoldAcrossTheClocksWrap) {
+  toolkit::HeldCloseFilter before(false, 20);
+  before.keyDown(true, false, 0xFFFFFFF0u);  // 36 ms before the opening
+  EXPECT_TRUE(before.refuses(true));
+  toolkit::HeldCloseFilter after(false, 0xFFFFFFF0u);
+  after.keyDown(true, false, 20);  // 36 ms after it
+  EXPECT_FALSE(after.refuses(true));
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include <windows.h>
 
 #include "toolkit/rules/Geometry.h"
-#include "toolkit/rules/HeldClose.h"
 #include "toolkit/win32/Handles.h"
+#include "toolkit/win32/HeldClose.h"
 
 namespace toolkit::win32 {
 
@@ -46,9 +46,10 @@ class OpenBox {
   bool haveReference_ = false;
   toolkit::Rect reference_;
   bool placed_ = false;
-  UniqueHook activation_;      // WH_CBT, the outermost box's
-  UniqueHook filter_;          // WH_MSGFILTER, the outermost box's
-  HeldCloseFilter heldClose_;  // the box's close requests under held keys
+  UniqueHook activation_;  // WH_CBT, the outermost box's
+  UniqueHook filter_;      // WH_MSGFILTER, the outermost box's
+  // Its close requests under held keys (toolkit/win32/HeldClose.h).
+  HeldCloseFilter heldClose_ = HeldCloseFromNow();
 };
 
 }  // namespace toolkit::win32
