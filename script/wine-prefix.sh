@@ -88,8 +88,9 @@ ponyara_wine_bare() {
     >"$dir/.ponyara-bare"
 }
 
-# ponyara_wine_copy FROM DIR [DPI]: DIR made afresh as a copy of the finished prefix FROM,
-# with DPI its display scaling set to DPI dots per inch, and Wine pointed at it.
+# ponyara_wine_copy FROM DIR [DPI]: DIR made afresh as a copy of the finished prefix FROM
+# (its marker .ponyara-copy names FROM), with DPI its display scaling set to DPI dots per
+# inch, and Wine pointed at it.
 ponyara_wine_copy() {
   local from=$1 dir=$2 dpi=${3:-}
   [[ -f "$from/.ponyara-ready" || -f "$from/.ponyara-bare" ]] ||
@@ -98,6 +99,8 @@ ponyara_wine_copy() {
   dir="$(cd "$dir" && pwd)" || return 1
   ponyara_wine_env "$dir"
   _ponyara_empty_folder "$dir" && _ponyara_copy_prefix "$from" "$dir" || return 1
+  # Says it is a copy, which a full prefix left where copies go now is not.
+  printf '%s\n' "$from" >"$dir/.ponyara-copy"
   [[ -z "$dpi" || "$dpi" == 96 ]] && return 0
   local reg="$dir/ponyara-dpi.reg"
   printf 'Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\r\n"LogPixels"=dword:%08x\r\n' \

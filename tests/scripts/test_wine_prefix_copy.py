@@ -83,6 +83,8 @@ class PrefixCopy(unittest.TestCase):
             self.assertEqual(f.read(), "registry\n")
         self.assertEqual(os.readlink(os.path.join(self.copy, "drive_c", "Templates")),
                          os.path.join(self.copy, ".setup-home"))
+        with open(os.path.join(self.copy, ".ponyara-copy")) as f:
+            self.assertEqual(f.read(), self.template + "\n", "the copy says what it copies")
 
     def test_a_copy_at_another_dpi_has_its_scaling_set_and_says_so(self):
         self.run_copy("144")
