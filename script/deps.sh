@@ -18,7 +18,7 @@ PONYARA_PKGS_WEB_BUILD="emscripten binaryen"
 # The page without scripts is read in a text browser (w3m) and checked by an HTML parser
 # (html5lib); its printout is read from the PDF (poppler-utils' pdftoppm).
 PONYARA_PKGS_WEB="$PONYARA_PKGS_WEB_BUILD chromium chromium-driver python3-selenium fonts-noto-cjk
-  webkit2gtk-driver firefox-esr xvfb xauth nodejs w3m python3-html5lib poppler-utils"
+  webkit2gtk-driver firefox-esr xvfb xauth nodejs w3m python3-html5lib poppler-utils default-jre-headless"
 # Debian's nodejs comes without npm; a Node.js from elsewhere may bring its own.
 command -v npm >/dev/null 2>&1 || PONYARA_PKGS_WEB="$PONYARA_PKGS_WEB npm"
 
