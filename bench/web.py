@@ -206,7 +206,7 @@ def measure(options):
     for name, text in (("blank.html", BLANK), ("sounded.html", SOUNDED)):
         with open(os.path.join(site, name), "w") as out:
             out.write(text)
-    server = Server(site, files=PAGE_FILES + ("blank.html", "sounded.html"))
+    server = Server(site, files=PAGE_FILES + ("blank.html", "sounded.html", "static-box.html"))
     driver = page.browser()
     try:
         for script in (FIRST_BOX_PROBE, TIMER_COUNT):
@@ -245,9 +245,13 @@ def measure(options):
                 for screen, then in (("Form1", "Form2"), ("Form2", "Form3"), ("Form3", "Form4")):
                     click_forward(driver, screen, then)
                     timers[then].append(rest(driver, options)[1])
+        # The phone's yardstick: the page as it stands at its first box, without scripts.
+        with open(os.path.join(site, "static-box.html"), "w", encoding="utf-8") as out:
+            out.write(phone.static_box_page(driver, server.url))
         driver.quit()
         driver = None
-        on_phone = phone.measure(server.url + "blank.html", server.url, options.phone_rounds)
+        on_phone = phone.measure(server.url + "blank.html", server.url + "static-box.html",
+                                 server.url, options.phone_rounds)
     finally:
         if driver:
             driver.quit()
@@ -288,10 +292,10 @@ def table(first_box_ms, idle, timers, size, on_phone, options):
         for screen in ("Form1", "Form2", "Form3", "Form4")
     ] + [
         ("index.html, the whole page, gzipped at level 9 (bytes)", "–", f"{size:,}", "–",
-         "≤ 40,000 bytes", size <= 40_000),
+         "≤ 32,000 bytes", size <= 32_000),
     ]
-    phone_row, phone_note = phone.rows(on_phone, spread)
-    rows.insert(2, phone_row)
+    phone_rows, phone_note = phone.rows(on_phone, spread)
+    rows[2:2] = phone_rows
     lines = ["## The web page (headless Chromium)", "",
              "| Figure | Blank page ¹ | Page | Ratio | Target | Met |",
              "|---|---|---|---|---|---|"]

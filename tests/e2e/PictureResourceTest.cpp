@@ -125,8 +125,8 @@ struct DamageCase {
 const DamageCase kDamageCases[] = {
     {"Missing", [](std::vector<unsigned char>) { return std::vector<unsigned char>{}; },
      ERROR_RESOURCE_NAME_NOT_FOUND},
-    // Two bytes short of its last row: what follows it in the file (padding, as a rule)
-    // is no part of it.
+    // Two bytes short, its last run or the end of the bitmap: what follows it in the file
+    // (padding, as a rule) is no part of it.
     {"CutShortInItsPixels",
      [](std::vector<unsigned char> good) {
        good.resize(good.size() - 2);
@@ -151,6 +151,12 @@ const DamageCase kDamageCases[] = {
        return good;
      },
      ERROR_INVALID_DATA},
+    {"RunBeyondItsRow",
+     [](std::vector<unsigned char> good) {
+       good[40 + 4 * good[32]] = 200;  // the first run's count, past the bitmap's width
+       return good;
+     },
+     ERROR_INVALID_DATA},
 };
 
 class DamagedPicture : public testing::TestWithParam<DamageCase> {};
@@ -162,7 +168,7 @@ TEST_P(DamagedPicture, EndsTheProgramWithItsReportBeforeAnyBox) {
       TheConfig().workFolder + L"\\damaged-" + std::wstring(name.begin(), name.end()) + L".exe";
   ASSERT_TRUE(CopyFileW(TheConfig().exe.c_str(), exe.c_str(), FALSE)) << GetLastError();
   const std::vector<unsigned char> good = BitmapOf(exe, kInfoBubble);
-  ASSERT_GT(good.size(), 1000u) << "the program carries no bitmap " << kInfoBubble;
+  ASSERT_GT(good.size(), 500u) << "the program carries no bitmap " << kInfoBubble;
   const std::vector<unsigned char> damaged = c.damage(good);
   ASSERT_TRUE(WriteWithBitmap(TheConfig().exe, exe, kInfoBubble, damaged)) << GetLastError();
   ASSERT_EQ(BitmapOf(exe, kInfoBubble), damaged) << "the copy was not changed";

@@ -134,7 +134,7 @@ class ProgramChecks:
         self.assertEqual(strings, VERSION_STRINGS)
         self.assertEqual(translations, [{b"Translation": "0x0411 0x04b0"}])
 
-    def test_icon_group_holds_the_one_32x32_8_bit_image_30001(self):
+    def test_icon_group_holds_the_one_32x32_4_bit_image_30001(self):
         group = self.single(RT_GROUP_ICON, 1)
         self.assertEqual(len(group), 6 + 14)
         reserved, kind, count = struct.unpack_from("<HHH", group)
@@ -142,13 +142,13 @@ class ProgramChecks:
         width, height, colours, _, planes, bits, size, image_id = \
             struct.unpack_from("<BBBBHHIH", group, 6)
         self.assertEqual((width, height), (32, 32))
-        self.assertEqual((colours, planes, bits), (0, 1, 8), "256 colours, 8 bits")
+        self.assertEqual((colours, planes, bits), (16, 1, 4), "16 colours, 4 bits")
         self.assertEqual(image_id, 30001)
         image = self.single(RT_ICON, 30001)
         self.assertEqual(size, len(image))
         self.assertEqual(image, read_file("program.ico")[22:], "the image of program.ico")
 
-    def test_pictures_are_8_bit_bitmaps_of_what_the_gifs_decode_to(self):
+    def test_pictures_are_4_bit_run_length_bitmaps_of_what_the_gifs_decode_to(self):
         self.assertEqual(self.resources(RT_RCDATA), {}, "no GIF left to decode")
         found = self.resources(RT_BITMAP)
         self.assertEqual(sorted(n for n, _ in found), [201, 202])
@@ -158,23 +158,37 @@ class ProgramChecks:
                 gif = Image.open(os.path.join(RESOURCES, name)).convert("RGBA")
                 width, height = gif.size
                 bitmap = data[number]
-                (size, w, h, planes, bits, compression, _, _, _, colours, _) = \
+                (size, w, h, planes, bits, compression, image_size, _, _, colours, _) = \
                     struct.unpack_from("<IiiHHIIiiII", bitmap)
                 self.assertEqual((size, w, h, planes, bits, compression),
-                                 (40, width, -height, 1, 8, 0), "rows from the top, BI_RGB")
+                                 (40, width, height, 1, 4, 2), "rows from the bottom, BI_RLE4")
+                self.assertEqual(colours, 6, "the transparent entry and five colours")
                 palette = [struct.unpack_from("<BBBB", bitmap, 40 + 4 * i)
                            for i in range(colours)]
-                stride = (width + 3) // 4 * 4
-                pixels = bitmap[40 + 4 * colours:]
-                self.assertEqual(len(pixels), stride * height)
+                runs = bitmap[40 + 4 * colours:]
+                self.assertEqual(len(runs), image_size)
+                self.assertEqual(runs[-2:], b"\0\1", "the end of the bitmap last")
+                rows, row = [], []
+                for at in range(0, len(runs) - 2, 2):
+                    count, value = runs[at], runs[at + 1]
+                    if count:  # a run of one index, as the build writes them
+                        self.assertEqual(value >> 4, value & 15)
+                        row += [value & 15] * count
+                    else:
+                        self.assertEqual(value, 0, "only ends of rows between the runs")
+                        rows.append(row)
+                        row = []
+                rows.append(row)
                 shown = []
-                for y in range(height):
-                    for x in range(width):
-                        b, g, r, opacity = palette[pixels[y * stride + x]]
+                for indexes in reversed(rows):
+                    self.assertEqual(len(indexes), width)
+                    for index in indexes:
+                        b, g, r, opacity = palette[index]
                         shown.append((r, g, b, 255) if opacity == 255 else (0, 0, 0, 0))
                 wanted = [p if p[3] else (0, 0, 0, 0) for p in gif.getdata()]
                 self.assertEqual(shown, wanted)
                 self.assertEqual({p[3] for p in palette}, {0, 255}, "one transparent entry")
+                self.assertLess(len(bitmap), 900, "runs, not a pixel a nibble")
 
     def test_manifest(self):
         manifest = ET.fromstring(self.single(RT_MANIFEST, 1))

@@ -153,16 +153,23 @@ class BubblePictureTest(unittest.TestCase):
 class IconTest(unittest.TestCase):
     path = os.path.join(RESOURCES, "program.ico")
 
-    def test_one_32x32_image_at_8_bits(self):
+    def test_one_32x32_image_at_4_bits(self):
         icon = Image.open(self.path)
         self.assertEqual(icon.format, "ICO")
         self.assertEqual(icon.info["sizes"], {(32, 32)})
         self.assertEqual(len(icon.ico.entry), 1)
-        self.assertEqual(icon.ico.entry[0]["bpp"], 8)
+        self.assertEqual(icon.ico.entry[0]["bpp"], 4)
         listing = subprocess.run(["icotool", "-l", self.path], check=True,
                                  capture_output=True, text=True).stdout.split()
         self.assertEqual(listing, ["--icon", "--index=1", "--width=32", "--height=32",
-                                   "--bit-depth=8", "--palette-size=256"])
+                                   "--bit-depth=4", "--palette-size=16"])
+
+    def test_palette_black_under_the_mask_then_red_and_orange(self):
+        with open(self.path, "rb") as f:
+            image = f.read()[22:]
+        palette = [tuple(image[40 + 4 * i:40 + 4 * i + 3][::-1]) for i in range(16)]
+        self.assertEqual(palette[:3], [BLACK, RED, ORANGE], "the cube's order")
+        self.assertEqual(set(palette[3:]), {BLACK}, "the rest unused")
 
     def test_mask_makes_the_background_transparent_and_letters_orange_and_red(self):
         icon = Image.open(self.path)
@@ -217,7 +224,7 @@ class GeneratedFilesTest(unittest.TestCase):
         with open(os.path.join(RESOURCES, "program-icon.bin"), "rb") as f:
             image = f.read()
         self.assertEqual(ico[22:], image)
-        self.assertEqual(len(image), 2216)  # the size the icon group in ponyara.rc states
+        self.assertEqual(len(image), 744)  # the size the icon group in ponyara.rc states
 
 
 class GifEncoderTest(unittest.TestCase):

@@ -2,6 +2,7 @@
 resources/, used by the icon link, the caption bars and the screens' pictures."""
 import base64
 import os
+import zlib
 
 from page import ROOT, PageTest
 
@@ -36,7 +37,9 @@ class OneFileTest(PageTest):
                     parsed: [...document.scripts].filter(s => !s.type).map(s => s.text)};""")
         head, _, digits = found["inert"].partition(",")
         self.assertEqual(head, "data:application/octet-stream;base64")
-        self.assertEqual(base64.b64decode(digits, validate=True)[:8], b"\0asm\1\0\0\0")
+        # Deflated (the zlib format), as the page inflates it.
+        inflated = zlib.decompress(base64.b64decode(digits, validate=True))
+        self.assertEqual(inflated[:8], b"\0asm\1\0\0\0")
         self.assertTrue(found["parsed"])
         for text in found["parsed"]:
             self.assertFalse(digits[:64] in text, "a script the engine parses holds it: "

@@ -3,10 +3,12 @@ back when the page gets smaller (a narrower browser, a zoom), a drag follows the
 pointer that started it, a box that leaves the page in any way is answered, and a page that
 cannot start says so instead of staying empty. In each of the three engines where its
 driver can do what the case does."""
+import base64
 import os
 import shutil
 import tempfile
 import unittest
+import zlib
 
 import moves
 import page
@@ -88,14 +90,30 @@ class TwoFingersTest(moves.PhoneTest):
                          "only the first finger moves it")
 
 
+def repacked(html, change, cut=0):
+    """The page with its deflated WebAssembly inflated, changed, deflated again and its last
+    `cut` bytes left off."""
+    at = html.index('id="webassembly">') + len('id="webassembly">')
+    comma = html.index(",", at) + 1
+    end = html.index("<", comma)
+    wasm = change(zlib.decompress(base64.b64decode(html[comma:end])))
+    packed = zlib.compress(wasm, 9)
+    return html[:comma] + base64.b64encode(packed[:len(packed) - cut]).decode() + html[end:]
+
+
 class StartFailureTest(PageTest):
     """Copies of the page that cannot start, served beside each other."""
 
     CASES = {
-        # The WebAssembly's first bytes, its magic number, changed.
-        "damaged.html": lambda html: html.replace('base64,AGFzbQ', 'base64,AGFzbR', 1),
+        # The WebAssembly's first bytes, its magic number, changed (inside its deflated
+        # form, which stays whole); and the deflated form itself cut short.
+        "damaged.html": lambda html: repacked(html, lambda wasm: b"\0asn" + wasm[4:]),
+        "cut-short.html": lambda html: repacked(html, lambda wasm: wasm, cut=64),
         "no-webassembly.html": lambda html: html.replace(
             "<head>", "<head><script>delete globalThis.WebAssembly;</script>", 1),
+        # A browser that cannot inflate what the page holds.
+        "no-decompression.html": lambda html: html.replace(
+            "<head>", "<head><script>delete globalThis.DecompressionStream;</script>", 1),
         # The loader of another release, keeping the WebAssembly under another name.
         "renamed.html": lambda html: (lambda at: html[:at] + html[at:].replace(
             "wasmBinaryFile", "wasmBinaryAddress"))(html.rindex("</template>")),

@@ -7,37 +7,20 @@
 // Run under Node.js at build time; every character that is not plain ASCII is escaped.
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "toolkit/rules/FatalReport.h"
 #include "toolkit/web/Page.h"
-
-namespace {
-
-std::string Quoted(std::u16string_view text) {
-  std::string quoted = "\"";
-  for (const char16_t c : text) {
-    if (c >= 0x20 && c < 0x7F && c != u'"' && c != u'\\') {
-      quoted += static_cast<char>(c);
-    } else {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      quoted += escape;
-    }
-  }
-  return quoted + "\"";
-}
-
-}  // namespace
+#include "toolkit/web/ScriptText.h"
 
 int main() {
+  using toolkit::web::ScriptText;
   const std::u16string text =
       toolkit::FatalReportText(toolkit::Operation::StartUp, toolkit::web::kStartFailure, u"\uFFFF");
   const std::size_t reason = text.find(u'\uFFFF');
   if (reason == std::u16string::npos) return 1;
   std::printf("Module[\"startReport\"] = {title: %s, before: %s, after: %s};\n",
-              Quoted(toolkit::kFatalReportTitle).c_str(),
-              Quoted(std::u16string_view(text).substr(0, reason)).c_str(),
-              Quoted(std::u16string_view(text).substr(reason + 1)).c_str());
+              ScriptText(toolkit::kFatalReportTitle).c_str(),
+              ScriptText(std::u16string_view(text).substr(0, reason)).c_str(),
+              ScriptText(std::u16string_view(text).substr(reason + 1)).c_str());
   return 0;
 }

@@ -68,7 +68,12 @@ mergeInto(LibraryManager.library, {
     web_open_box__deps: ["$pageSound"],
     web_open_box: function(id, text, textLength, title, titleLength, alert, alertLength,
                            caption, captionLength, copy, copyLength) {
-      const dialog = ui.make("box");
+      // The page's first box, open since the page was read (shell.html), when it is this
+      // box: taken over as it stands, and what was pressed on it meanwhile handed on below.
+      const first = globalThis.ponyaraFirstBox && ponyaraFirstBox.takeOver
+          ? ponyaraFirstBox.takeOver(id, ui.text(title, titleLength), ui.lines(text, textLength))
+          : null;
+      const dialog = first ? first.dialog : ui.make("box");
       dialog.dataset.box = id;
       const heading = dialog.querySelector(".title"), body = dialog.querySelector(".text");
       heading.textContent = ui.text(title, titleLength);
@@ -95,7 +100,7 @@ mergeInto(LibraryManager.library, {
       const refuse = event => event.preventDefault();
       dialog.addEventListener("cancel", refuse);
       dialog.addEventListener("close", answer);
-      document.body.append(dialog);
+      if (!first) document.body.append(dialog);
       ui.box[id] = dialog;
       const gone = new MutationObserver(() => { if (!dialog.isConnected) answer(); });
       for (const parent of [document.documentElement, document.body])
@@ -106,9 +111,12 @@ mergeInto(LibraryManager.library, {
         dialog.removeEventListener("cancel", refuse);
         dialog.removeEventListener("close", answer);
       };
-      dialog.showModal();
-      dialog.querySelector(".ok").focus();
+      if (!first) {
+        dialog.showModal();
+        dialog.querySelector(".ok").focus();
+      }
       pageSound.play(kind);
+      if (first) first.replay();
     },
 
     web_close_box: function(id) {

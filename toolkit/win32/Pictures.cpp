@@ -1,6 +1,5 @@
 #include "toolkit/win32/Pictures.h"
 
-#include <climits>
 #include <cstring>
 
 #include "resources/ResourceIds.h"
@@ -31,36 +30,54 @@ bool ReadIndexedBitmap(const void* bytes, std::size_t size, Pixels& out) {
   BITMAPINFOHEADER header{};
   if (!bytes || size < sizeof header) return false;
   std::memcpy(&header, bytes, sizeof header);
+  // Runs of 4-bit palette indexes, rows from the bottom (the one order the form has).
   if (header.biSize < sizeof header || header.biSize > size || header.biPlanes != 1 ||
-      header.biBitCount != 8 || header.biCompression != BI_RGB)
+      header.biBitCount != 4 || header.biCompression != BI_RLE4 || header.biHeight <= 0)
     return false;
-  const bool fromTop = header.biHeight < 0;
   const int width = header.biWidth;
-  // (The most negative height has no positive counterpart, and fits no picture either.)
-  const int height = header.biHeight == INT_MIN ? 0 : fromTop ? -header.biHeight : header.biHeight;
+  const int height = header.biHeight;
   if (!FitsPicture(width, height)) return false;
-  const std::size_t colours = header.biClrUsed == 0 ? 256 : header.biClrUsed;
-  if (colours > 256) return false;
-  const std::size_t stride = (static_cast<std::size_t>(width) + 3) / 4 * 4;
+  const std::size_t colours = header.biClrUsed == 0 ? 16 : header.biClrUsed;
+  if (colours > 16) return false;
   const std::size_t paletteAt = header.biSize;
-  const std::size_t pixelsAt = paletteAt + colours * sizeof(RGBQUAD);
-  if (pixelsAt > size || (size - pixelsAt) / stride < static_cast<std::size_t>(height))
-    return false;
+  const std::size_t runsAt = paletteAt + colours * sizeof(RGBQUAD);
+  if (runsAt > size) return false;
 
   const auto* base = static_cast<const unsigned char*>(bytes);
-  std::array<std::uint32_t, 256> palette{};
+  std::array<std::uint32_t, 16> palette{};
   for (std::size_t i = 0; i < colours; ++i) {
     RGBQUAD entry{};
     std::memcpy(&entry, base + paletteAt + i * sizeof entry, sizeof entry);
     palette[i] = Premultiplied(entry);
   }
-  std::vector<std::uint32_t> data(static_cast<std::size_t>(width) * height);
-  for (int y = 0; y < height; ++y) {
-    const int row = fromTop ? y : height - 1 - y;
-    const unsigned char* indexes = base + pixelsAt + static_cast<std::size_t>(row) * stride;
-    for (int x = 0; x < width; ++x) {
-      if (indexes[x] >= colours) return false;
-      data[static_cast<std::size_t>(y) * width + x] = palette[indexes[x]];
+  // A pixel that no run reaches is the palette's first entry, as GDI leaves it.
+  std::vector<std::uint32_t> data(static_cast<std::size_t>(width) * height, palette[0]);
+  const unsigned char* run = base + runsAt;
+  const unsigned char* const end = base + size;
+  int x = 0;
+  int row = 0;  // from the bottom
+  for (;;) {
+    // Every pair read is whole, and the runs end with the end of the bitmap.
+    if (end - run < 2) return false;
+    const unsigned count = run[0];
+    const unsigned value = run[1];
+    run += 2;
+    if (count > 0) {
+      // `count` pixels of the pair's two indexes in turn, the high half first, inside a row.
+      if (row >= height || count > static_cast<unsigned>(width - x)) return false;
+      for (unsigned i = 0; i < count; ++i, ++x) {
+        const unsigned index = i % 2 ? value & 15 : value >> 4;
+        if (index >= colours) return false;
+        data[static_cast<std::size_t>(height - 1 - row) * width + x] = palette[index];
+      }
+    } else if (value == 0) {  // the end of a row
+      if (row >= height) return false;
+      x = 0;
+      ++row;
+    } else if (value == 1) {  // the end of the bitmap
+      break;
+    } else {  // a move or pixels given one by one: not the form the build writes
+      return false;
     }
   }
   out = {width, height, std::move(data)};

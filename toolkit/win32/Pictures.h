@@ -1,8 +1,8 @@
-// The program's two pictures: read once from the executable's bitmap resources (8-bit
-// bitmaps with their palettes, written by the build from the GIFs), and prepared once per
-// DPI as premultiplied 32-bit bitmaps, enlarged nearest-neighbour (they are pixel art) so
-// that they keep their crisp pixels. No image decoder and no COM: the resource is the
-// bitmap itself.
+// The program's two pictures: read once from the executable's bitmap resources (4-bit
+// bitmaps run-length encoded, with their palettes, written by the build from the GIFs),
+// and prepared once per DPI as premultiplied 32-bit bitmaps, enlarged nearest-neighbour
+// (they are pixel art) so that they keep their crisp pixels. No image decoder and no COM:
+// the resource is the bitmap itself.
 #pragma once
 
 #include <windows.h>
@@ -24,10 +24,12 @@ struct PreparedPicture {
 };
 
 // The pixels of a bitmap resource as the build writes it (script/make-bitmap): a
-// BITMAPINFOHEADER, 8 bits per pixel uncompressed, rows from the top or the bottom, a
-// palette whose fourth byte is each entry's opacity, then the pixels. False, with `out`
-// left as it was, for anything else: another format, a size beyond what the program
-// holds, a palette or pixels cut short, an index beyond the palette.
+// BITMAPINFOHEADER, 4 bits per pixel run-length encoded (BI_RLE4) with rows from the bottom,
+// a palette whose fourth byte is each entry's opacity, then runs of pixels, ends of rows and
+// the end of the bitmap. False, with `out` left as it was, for anything else: another
+// format, a size beyond what the program holds, a palette cut short, a run beyond its row or
+// the last row, an index beyond the palette, runs cut short of the end of the bitmap, or the
+// moves and literal pixels of the form, which the build never writes.
 bool ReadIndexedBitmap(const void* bytes, std::size_t size, Pixels& out);
 
 class PictureLibrary {
