@@ -1,6 +1,7 @@
 #include "toolkit/win32/Input.h"
 
 #include "toolkit/win32/Clock.h"
+#include "toolkit/win32/HeldClose.h"
 #include "toolkit/win32/ScreenWindow.h"
 
 namespace toolkit::win32 {
@@ -40,6 +41,8 @@ void Input::route(MSG& message) {
   note(InputArbiter::Seen(ActivityOf(message.message)));
   if (ScreenWindow* screen = ScreenOf(message)) {
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    // A held Alt+F4's repeat, as a window manager's close request, closes no screen.
+    if (KeptAsHeldClose(screen->heldClose(), message)) return;
     if (IsPress(message.message)) {
       // Windows itself sends a press to the window under the pointer when it is made;
       // Wine decides only when it is read.
