@@ -13,16 +13,18 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 FILES = (os.path.join("tests", "e2e", "run"), os.path.join("tests", "e2e", "shards.py"),
          os.path.join("tests", "summarise.py"))
 
-# The set-up's two functions, as script/wine-env.sh gives them: the prefix of a shard
-# named in $BROKEN_PREFIX cannot be made.
+# The set-up's functions, as script/wine-env.sh gives them: the prefix of a shard named in
+# $BROKEN_PREFIX cannot be made.
 WINE_ENV = """
 ponyara_xvfb() { export DISPLAY=":$1"; PONYARA_XVFB_PID=; }
-ponyara_wine_prefix() {
-  if [[ -n "${BROKEN_PREFIX:-}" && "$1" == *"$BROKEN_PREFIX"* ]]; then
-    echo "ponyara_wine_prefix: wineboot failed in $1" >&2
+ponyara_wine_bare() { mkdir -p "$1"; }
+ponyara_wine_prefix() { mkdir -p "$1"; }
+ponyara_wine_copy() {
+  if [[ -n "${BROKEN_PREFIX:-}" && "$2" == *"$BROKEN_PREFIX"* ]]; then
+    echo "ponyara_wine_copy: regedit failed in $2" >&2
     return 1
   fi
-  mkdir -p "$1" && export WINEPREFIX="$1"
+  mkdir -p "$2" && export WINEPREFIX="$2"
 }
 """
 
@@ -81,7 +83,7 @@ class Run(unittest.TestCase):
         run = self.run_shards("week dpi144", broken="e2e-144dpi")
         self.assertNotEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertIn("e2e: shard dpi144 did not start", run.stderr)
-        self.assertIn("wineboot failed", run.stderr, "the set-up's own words are shown")
+        self.assertIn("regedit failed", run.stderr, "the set-up's own words are shown")
 
 
 if __name__ == "__main__":
