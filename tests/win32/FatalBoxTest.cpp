@@ -11,6 +11,7 @@
 
 #include "FatalBox.h"
 #include "Screens.h"
+#include "harness/driver/Input.h"
 #include "toolkit/Toolkit.h"
 
 namespace layer {
@@ -150,10 +151,10 @@ TEST(FatalReport, RaisedInsideABoxTakesNoCloseOfAltHeldBeforeIt) {
       << (child.running() ? 0 : child.exitCode()) << ")";
   EXPECT_TRUE(IsWindowVisible(report));
 
-  // Its OK, pressed.
+  // Its OK, clicked.
   const HWND ok = GetDlgItem(report, IDOK);
   ASSERT_NE(ok, nullptr);
-  ASSERT_TRUE(PostMessageW(ok, BM_CLICK, 0, 0));
+  driver::ClickWindow(ok);
   ASSERT_TRUE(WaitUntil(child, [&] { return !child.running(); })) << "the report stayed";
   EXPECT_EQ(child.exitCode(), 1u);
 }
