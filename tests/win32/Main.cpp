@@ -2,18 +2,25 @@
 // stand-ins for the system's display-scaling functions (StandIns.h) and builds screens
 // through it in its own process, under Wine. Besides GoogleTest's flags it takes
 // --pictures=DIR, the folder of the program's GIFs (resources/ of the repository); it
-// ignores the other flags the end-to-end run gives its clients.
+// ignores the other flags the end-to-end run gives its clients. Started with
+// --fatal-inside-box=PID, it is the child of the fatal report's case instead (FatalBox.h).
 #include <shellapi.h>
 #include <windows.h>
 
+#include <string>
+
+#include "FatalBox.h"
 #include "Screens.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   int count = 0;
+  DWORD parent = 0;
   LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
   for (int i = 1; wide && i < count; ++i) {
     std::wstring arg = wide[i];
+    const std::wstring child = layer::kFatalInsideBoxFlag;
+    if (arg.rfind(child, 0) == 0) parent = std::stoul(arg.substr(child.size()));
     const std::wstring prefix = L"--pictures=";
     if (arg.rfind(prefix, 0) != 0) continue;
     std::wstring folder = arg.substr(prefix.size());
@@ -24,6 +31,7 @@ int main(int argc, char** argv) {
     layer::PicturesFolder() = folder;
   }
   if (wide) LocalFree(wide);
+  if (parent) return layer::FatalInsideBox(parent);
   layer::TheToolkit();
   return RUN_ALL_TESTS();
 }
