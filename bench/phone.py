@@ -42,7 +42,13 @@ START_UP_PROBE = f"""
     if (!document.querySelector('{page.OPEN_BOX}')) return;
     observer.disconnect();
     at.boxAdded = performance.now();
-    requestAnimationFrame(() => {{ at.boxPainted = performance.now(); }});
+    // The frame's callbacks run before its style, layout and paint: the moment noted is
+    // the first task after that frame, once the box is laid out and painted.
+    requestAnimationFrame(() => {{
+      const after = new MessageChannel();
+      after.port1.onmessage = () => {{ at.boxPainted = performance.now(); }};
+      after.port2.postMessage(null);
+    }});
   }}).observe(document, {{subtree: true, childList: true, attributes: true}});
 }})();
 """
@@ -139,8 +145,8 @@ def rows(runs, spread):
               ratio <= 1.5)],
             "⁴ Each round a fresh headless Chromium loads the blank page, then another the "
             "static same-box page, then another the page, with Chromium's phone emulation and "
-            "CPU throttling; the page's and the static page's figure is the animation frame "
-            "after the first box is in the document, the blank page's its load event, all from "
+            "CPU throttling; the page's and the static page's figure is the first task "
+            "after the animation frame that lays out and paints the first box, the blank page's its load event, all from "
             "navigation. The static page is the page's own document at its first box (taken "
             "from an unthrottled browser) with its scripts removed. Where the page's time "
             "goes, medians from navigation: " + "; ".join(split) + ".")
