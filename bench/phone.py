@@ -145,8 +145,8 @@ def rows(runs, spread):
               ratio <= 1.5)],
             "⁴ Each round a fresh headless Chromium loads the blank page, then another the "
             "static same-box page, then another the page, with Chromium's phone emulation and "
-            "CPU throttling; the page's and the static page's figure is the first task "
-            "after the animation frame that lays out and paints the first box, the blank page's its load event, all from "
-            "navigation. The static page is the page's own document at its first box (taken "
+            "CPU throttling; the page's and the static page's figure is the first task after "
+            "the animation frame that lays out and paints the first box, the blank page's its "
+            "load event, all from navigation. The static page is the page's own document at its first box (taken "
             "from an unthrottled browser) with its scripts removed. Where the page's time "
             "goes, medians from navigation: " + "; ".join(split) + ".")
