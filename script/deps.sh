@@ -6,6 +6,9 @@
 PONYARA_PKGS_BUILD="cmake make g++-mingw-w64-x86-64 g++-mingw-w64-i686 nlohmann-json3-dev python3 python3-pil"
 PONYARA_PKGS_UNIT="g++ cmake make libgtest-dev googletest nlohmann-json3-dev"
 PONYARA_PKGS_WINE="wine wine64 wine32:i386 xvfb xserver-xephyr xauth x11-utils xdotool fonts-ipafont-gothic fonts-wine"
+# The end-to-end shards under Debian 13's Wine 10 run in a Debian 13 root that mmdebstrap
+# makes; the desktop shard plays the show under openbox.
+PONYARA_PKGS_WINE10="mmdebstrap openbox"
 PONYARA_PKGS_CHECKS="python3 python3-pefile python3-pil icoutils imagemagick"
 PONYARA_PKGS_RELEASE="python3 coreutils"
 # The page is built with Emscripten, and played in Chromium, in WebKitGTK (its MiniBrowser

@@ -14,7 +14,9 @@
 #   1  UI fonts replaced by Noto Sans CJK JP
 #   2  UI fonts replaced by IPAPGothic, and Wine's Marlett in the prefix's fonts folder
 #   3  no menu entries in the home, and the user folders plain folders inside the prefix
-PONYARA_PREFIX_SETUP=3
+#   4  UI fonts substituted for every program of the prefix (HKLM FontSubstitutes), which
+#      Wine 10 obeys even where it has a Tahoma of its own
+PONYARA_PREFIX_SETUP=4
 
 # The project's build folder: a folder there may be taken for a prefix (and emptied);
 # anywhere else, only a folder the set-up made itself.
@@ -29,76 +31,51 @@ PONYARA_UI_FONT="IPAPGothic"
 # Where Wine's own fonts (Debian's fonts-wine) may be.
 PONYARA_WINE_FONT_DIRS="${PONYARA_WINE_FONT_DIRS:-/usr/share/wine/fonts /usr/local/share/wine/fonts}"
 
-# ponyara_wine_prefix DIR [DPI]
+# ponyara_wine_prefix DIR [DPI] [BARE]
 # Points Wine at the prefix DIR (made absolute) and creates it on first use: a fresh
-# prefix, the UI fonts replaced by $PONYARA_UI_FONT so that Japanese text shows and fits,
-# Wine's Marlett in its fonts folder, and with DPI the display scaling set to DPI dots
-# per inch. A finished prefix carries the marker file .ponyara-ready with the set-up
-# version and the DPI it was made with, and is reused only while both match; otherwise
-# it is deleted and made again.
+# prefix (wineboot's, or a copy of the bare prefix BARE made by ponyara_wine_bare), the UI
+# fonts replaced by $PONYARA_UI_FONT so that Japanese text shows and fits, Wine's Marlett
+# in its fonts folder, and with DPI the display scaling set to DPI dots per inch. A
+# finished prefix carries the marker file .ponyara-ready with the set-up version, the DPI
+# it was made with and the bare prefix it was copied from, and is reused only while all
+# match; otherwise it is deleted and made again.
 ponyara_wine_prefix() {
-  local dir="$1" dpi="${2:-}"
+  local dir="$1" dpi="${2:-}" bare="${3:-}"
   if [[ -z "$dir" ]]; then
-    echo "ponyara_wine_prefix: usage: ponyara_wine_prefix DIR [DPI]" >&2
+    echo "ponyara_wine_prefix: usage: ponyara_wine_prefix DIR [DPI] [BARE]" >&2
     return 2
   fi
-  # A folder that is already there is taken only when the set-up made it (it carries the
-  # set-up's own file) or when it lies in the project's build folder: anything else, such
-  # as ~/.wine given by mistake, is refused and left alone.
-  if [[ -e "$dir" ]]; then
-    local real
-    real="$(cd "$dir" && pwd -P)" || return 1
-    if [[ ! -f "$real/.ponyara-prefix" && ! -f "$real/.ponyara-ready" &&
-      "$real" != "$PONYARA_BUILD_DIR/"?* ]]; then
-      echo "ponyara_wine_prefix: $dir is not a prefix of this project's and lies outside" \
-        "$PONYARA_BUILD_DIR: refused, nothing in it touched" >&2
-      return 1
-    fi
+  if [[ -n "$bare" && ! -f "$bare/.ponyara-bare" ]]; then
+    echo "ponyara_wine_prefix: $bare is no bare prefix of ponyara_wine_bare's" >&2
+    return 1
   fi
-  mkdir -p "$dir" || return 1
+  _ponyara_take_folder "$dir" || return 1
   dir="$(cd "$dir" && pwd)" || return 1
-  # The folder itself, whatever links lead to it: find empties it only from there, as it
-  # does not follow a link given as its start.
-  local resolved
-  resolved="$(cd "$dir" && pwd -P)" || return 1
-  export WINEPREFIX="$dir"
-  export WINEDEBUG="${PONYARA_WINEDEBUG:--all}"
-  # No first-run offer to install Mono or Gecko: the program needs neither. No menu
-  # entries or file associations written into the home for the prefix's programs.
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  export WINEARCH=win64
+  ponyara_wine_env "$dir"
   local marker="$dir/.ponyara-ready"
   local wanted
   wanted="$(printf 'setup %s\ndpi %s' "$PONYARA_PREFIX_SETUP" "${dpi:-96}")"
+  [[ -n "$bare" ]] && wanted+="$(printf '\nbare %s' "$(cat "$bare/.ponyara-bare")")"
   if [[ -f "$marker" ]]; then
     [[ "$(cat "$marker")" == "$wanted" ]] && return 0
     echo "ponyara_wine_prefix: $dir was made by another set-up; making it again" >&2
   fi
-  # Whatever is there (an older set-up, or one that stopped half way) goes, so that
-  # nothing an earlier set-up wrote outlives it.
-  if [[ -n "$(ls -A "$dir")" ]]; then
-    wineserver -k 2>/dev/null
-    wineserver -w 2>/dev/null
-    find "$resolved" -mindepth 1 -delete || { echo "ponyara_wine_prefix: cannot empty $dir" >&2; return 1; }
+  _ponyara_empty_folder "$dir" || return 1
+  if [[ -n "$bare" ]]; then
+    _ponyara_copy_prefix "$bare" "$dir" || return 1
+    rm -f "$dir/.ponyara-bare"
+  else
+    _ponyara_boot_prefix "$dir" || return 1
   fi
-  : >"$dir/.ponyara-prefix" || return 1
-
-  _ponyara_in_prefix wineboot -i >/dev/null 2>&1 ||
-    { echo "ponyara_wine_prefix: wineboot failed in $dir" >&2; return 1; }
-  _ponyara_in_prefix wineserver -w
-  # wineboot links the user's Desktop, Documents, Downloads, Music, Pictures and Videos to
-  # the home it was given: each becomes a plain folder of the prefix's own.
-  local link
-  while IFS= read -r -d '' link; do
-    rm -f "$link" && mkdir "$link" ||
-      { echo "ponyara_wine_prefix: cannot replace the link $link" >&2; return 1; }
-  done < <(find "$dir/drive_c/users" -mindepth 2 -maxdepth 2 -type l -print0 2>/dev/null)
   local reg="$dir/ponyara-setup.reg"
   {
     printf 'Windows Registry Editor Version 5.00\r\n\r\n'
-    # A fresh prefix names "MS Shell Dlg" for the system's message, caption, menu and
-    # status fonts, and the dialog and GUI fonts go through these names too.
-    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+    # A fresh prefix names "MS Shell Dlg" (Wine 8) or Tahoma (Wine 10) for the system's
+    # message, caption, menu and status fonts, and the dialog and GUI fonts go through
+    # these names too. Wine's font replacements (HKCU\Software\Wine\Fonts\Replacements)
+    # are skipped for a face Wine finds itself, as Debian's Wine 10 finds its own Tahoma;
+    # the system's substitutes are not.
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
     local face
     for face in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2"; do
       printf '"%s"="%s"\r\n' "$face" "$PONYARA_UI_FONT"
@@ -113,8 +90,8 @@ ponyara_wine_prefix() {
   _ponyara_in_prefix wineserver -w
   # The caption-bar buttons that Wine draws itself take their glyphs from Marlett, which
   # Debian's Wine (fonts-wine) keeps where it does not look for fonts: without it they
-  # show the letter "r" for the close box. Only Marlett is taken, as Wine's own Tahoma
-  # would stand before the replacement above and show no Japanese.
+  # show the letter "r" for the close box. Only Marlett is taken: Wine's own Tahoma has
+  # no Japanese, and nothing should draw in it.
   local fonts marlett=""
   for fonts in $PONYARA_WINE_FONT_DIRS; do
     [[ -f "$fonts/marlett.ttf" ]] && { marlett="$fonts/marlett.ttf"; break; }
@@ -128,6 +105,8 @@ ponyara_wine_prefix() {
   fi
   printf '%s\n' "$wanted" >"$marker"
 }
+
+source "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.sh"
 
 # Runs a command of the prefix set-up with a home inside the prefix, so that whatever
 # Wine writes into a home while it makes the prefix stays in the prefix.

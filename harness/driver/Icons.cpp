@@ -48,14 +48,8 @@ double Likeness(const std::vector<std::uint32_t>& a, const std::vector<std::uint
 
 }  // namespace
 
-BoxIcon IconOf(HWND box) {
-  HWND iconStatic = Child(box, kBoxIcon);
-  if (!iconStatic) return BoxIcon::None;
-  DWORD_PTR icon = 0;
-  if (!SendMessageTimeoutW(iconStatic, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs,
-                           &icon) ||
-      icon == 0 || !IsWindowVisible(iconStatic))
-    return BoxIcon::None;
+// What the box's icon static shows, read once from the screen.
+static BoxIcon ShownIcon(HWND box, HWND iconStatic) {
   // The icon handle belongs to the other process; compare what it shows with the
   // system's own icons drawn here at the same size.
   const Rect area = ClientRectOnScreen(iconStatic);
@@ -101,6 +95,25 @@ BoxIcon IconOf(HWND box) {
   if (stop >= 0.8 && stop > information + 0.05) return BoxIcon::Stop;
   if (information >= 0.8 && information > stop + 0.05) return BoxIcon::Information;
   return BoxIcon::Other;
+}
+
+BoxIcon IconOf(HWND box) {
+  HWND iconStatic = Child(box, kBoxIcon);
+  if (!iconStatic) return BoxIcon::None;
+  DWORD_PTR icon = 0;
+  if (!SendMessageTimeoutW(iconStatic, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs,
+                           &icon) ||
+      icon == 0 || !IsWindowVisible(iconStatic))
+    return BoxIcon::None;
+  // Read again while it shows no known icon: on a loaded machine it may be painted late.
+  BoxIcon shown = BoxIcon::Other;
+  WaitFor(
+      [&] {
+        shown = ShownIcon(box, iconStatic);
+        return shown != BoxIcon::Other;
+      },
+      2s);
+  return shown;
 }
 
 const char* Name(BoxIcon icon) {

@@ -236,14 +236,24 @@ bool Program::WaitForExit(Millis timeout, DWORD& exitCode) const {
 
 ProcessFigures Program::Figures() const { return FiguresOf(process_.get(), Windows()); }
 
+bool Settled(HWND window, Millis timeout) {
+  // Two round trips: a sent message is handled as soon as the thread reads its messages,
+  // and the second is taken only once the thread reads them again, after the posted
+  // message it took meanwhile.
+  for (int trip = 0; trip < 2; ++trip) {
+    DWORD_PTR ignored = 0;
+    if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG,
+                             static_cast<UINT>(timeout.count()), &ignored))
+      return false;
+  }
+  return true;
+}
+
 bool Program::Settled(Millis timeout) const {
   // Any window of the program's thread will do; one that closes meanwhile is passed over.
   const auto answers = [&] {
     for (const HWND window : Windows()) {
-      DWORD_PTR result = 0;
-      if (SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK | SMTO_ABORTIFHUNG,
-                              static_cast<UINT>(timeout.count()), &result))
-        return true;
+      if (driver::Settled(window, timeout)) return true;
       if (IsWindow(window)) return false;
     }
     return false;

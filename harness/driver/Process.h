@@ -13,6 +13,10 @@
 
 namespace driver {
 
+// Waits until the thread of `window` has handled what was sent to it so far and the message
+// posted before: two round trips. False if the thread does not answer within `timeout`.
+bool Settled(HWND window, Millis timeout = 5s);
+
 struct StartOptions {
   std::wstring exe;                       // full path of ponyara.exe
   std::wstring workingFolder;             // empty: the exe's folder
@@ -65,9 +69,9 @@ class Program {
   // WM_ENDSESSION if the window agreed. False if it refused or could not be told.
   bool EndSession(HWND window) const;
 
-  // Waits until the program has handled everything sent to it so far, all its input too:
-  // what has not happened by then is not going to, from that. False if it has no window
-  // or does not answer within `timeout`.
+  // Waits until the program has handled everything sent to it so far, all its input too
+  // (Settled above, around the wait for its input): what has not happened by then is not
+  // going to, from that. False if it has no window or does not answer within `timeout`.
   bool Settled(Millis timeout = 10s) const;
 
   bool Running() const;

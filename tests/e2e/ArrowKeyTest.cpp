@@ -35,8 +35,8 @@ TEST(ArrowKeys, OnForm4EachArrowLeavesTheFocusOnTheButtonTheRuleNames) {
   for (const auto& step : steps) {
     const HWND before = driver::FocusOf(form4);
     driver::PressKey(step.key);
-    driver::WaitFor([&] { return driver::FocusOf(form4) != before; }, 300ms);
-    driver::WaitFor([&] { return driver::FocusOf(form4) == step.focus; }, 1s);
+    // Once the program has handled the key, the focus is where the key put it.
+    ASSERT_TRUE(show.program().Settled()) << step.name;
     const HWND focus = driver::FocusOf(form4);
     EXPECT_EQ(focus, step.focus) << step.name << " from " << NameOf(form4, before) << " put it on "
                                  << NameOf(form4, focus);

@@ -1,6 +1,6 @@
-// A person's double click on a forward button, at the pace people double-click: the first
-// click moves the show one screen on, and the second, which lands on the next screen,
-// perhaps on its button, presses nothing there.
+// A double click on a forward button moves the show one screen on, not two: a fast one,
+// and a person's at the pace people double-click, whose second click lands on the next
+// screen, perhaps on its button, and presses nothing there.
 #include "Session.h"
 
 namespace e2e {
@@ -45,7 +45,7 @@ TEST_P(PersonsDoubleClick, OnAForwardButtonMovesTheShowOneScreenOn) {
 }
 
 // Form3's button ends over Form4's no: its right end is where a double click would answer.
-INSTANTIATE_TEST_SUITE_P(Pace, PersonsDoubleClick,
+INSTANTIATE_TEST_SUITE_P(DoubleClick, PersonsDoubleClick,
                          testing::Values(DoubleClickCase{Form::Form1, 150, 0.5},
                                          DoubleClickCase{Form::Form1, 400, 0.5},
                                          DoubleClickCase{Form::Form2, 150, 0.5},
@@ -55,6 +55,33 @@ INSTANTIATE_TEST_SUITE_P(Pace, PersonsDoubleClick,
                          [](const testing::TestParamInfo<DoubleClickCase>& info) {
                            return std::string(TextOf(info.param.form).name) + "After" +
                                   std::to_string(info.param.betweenMs) + "ms";
+                         });
+
+// A fast double click on a forward button moves one screen on, not two.
+class QuickDoubleClick : public testing::TestWithParam<Form> {};
+
+TEST_P(QuickDoubleClick, MovesOneScreenOnly) {
+  const Form form = GetParam();
+  const Form next = static_cast<Form>(static_cast<int>(form) + 1);
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
+  HWND screen = show.ReachScreen(form);
+  ASSERT_NE(screen, nullptr);
+  driver::DoubleClick(driver::WindowRect(driver::Child(screen, driver::kCommand1)).centre());
+  ASSERT_TRUE(driver::WaitFor([&] { return !driver::IsShown(screen); }, 3s));
+  ASSERT_NE(show.ExpectScreen(next, 0), nullptr);
+  // Once the program has handled both clicks, nothing further has happened.
+  ASSERT_TRUE(show.program().Settled());
+  EXPECT_TRUE(show.program().TheVisibleScreen() == show.FindScreen(next) &&
+              show.program().Boxes().empty())
+      << "a double click on " << TextOf(form).name << " went past " << TextOf(next).name;
+  ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(DoubleClick, QuickDoubleClick,
+                         testing::Values(Form::Form1, Form::Form2, Form::Form3),
+                         [](const testing::TestParamInfo<Form>& info) {
+                           return std::string(TextOf(info.param).name);
                          });
 
 }  // namespace

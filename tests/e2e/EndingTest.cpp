@@ -124,7 +124,7 @@ TEST_P(NoAnswer, WarningBlackScreenClosingBoxesAndEnd) {
   show.ExpectEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(Day, NoAnswer, testing::Values(0, kSunday),
+INSTANTIATE_TEST_SUITE_P(Ending, NoAnswer, testing::Values(0, kSunday),
                          [](const testing::TestParamInfo<int>& info) {
                            return std::string(info.param == 0 ? "Monday" : "Sunday");
                          });

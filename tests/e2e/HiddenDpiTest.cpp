@@ -1,5 +1,7 @@
-// A DPI change reaching a hidden window lays it out and leaves it hidden: the black
-// screen, hidden once its time is up, stays hidden under the apology box.
+// A WM_DPICHANGED from another program, for a DPI the window does not have, leaves the
+// hidden black screen hidden under the apology box, and the show goes on. (The black
+// screen laid out at a DPI it does get, shown or hidden, is the Win32 layer's own test,
+// tests/win32/.)
 #include "Session.h"
 
 namespace e2e {

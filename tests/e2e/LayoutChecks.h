@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "Texts.h"
 
 namespace e2e {
@@ -12,5 +14,8 @@ namespace e2e {
 // transparent pixels and the rest of the area in the window background. `dpi` is the
 // DPI the screen's twips are laid out at.
 void ExpectPictureAt(HWND screen, Form form, UINT dpi);
+
+// The extent of one line of text in the message font at `dpi`.
+SIZE TextExtent(const std::wstring& text, UINT dpi);
 
 }  // namespace e2e

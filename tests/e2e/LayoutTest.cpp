@@ -2,8 +2,9 @@
 // and every control's rectangle at twips * dpi / 1440 (an auto-size label the size of its
 // text in the message font), the picture at the top-left of the client area enlarged
 // from its GIF (nearest neighbour, to size * dpi / 96, transparent pixels showing the
-// window background), Tab through the buttons in tab order, and all of it at the new DPI
-// after a DPI change. Run at 96 dpi and in a prefix set to 144 dpi.
+// window background), and Tab through the buttons in tab order. Run at 96 dpi and in a
+// prefix set to 144 dpi. (A window whose DPI changes while it runs, which Wine never does,
+// is laid out again in the Win32 layer's own test, tests/win32/.)
 #include <algorithm>
 #include <cstdio>
 
@@ -69,20 +70,6 @@ std::string Describe(const driver::Rect& r) {
          std::to_string(r.width()) + " x " + std::to_string(r.height());
 }
 
-// The extent of one line of text in the message font at `dpi`.
-SIZE TextExtent(const std::wstring& text, UINT dpi) {
-  const LOGFONTW description = driver::MessageFontAt(dpi);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HFONT font = CreateFontIndirectW(&description);
-  HGDIOBJ previous = SelectObject(dc, font);
-  RECT extent{};
-  DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
-  SelectObject(dc, previous);
-  DeleteObject(font);
-  DeleteDC(dc);
-  return {extent.right - extent.left, extent.bottom - extent.top};
-}
-
 // Where a child window sits in its parent's client area.
 driver::Rect RectInClient(HWND screen, HWND child) {
   const driver::Rect inside = driver::ClientRectOnScreen(screen);
@@ -113,6 +100,19 @@ void ExpectLaidOutAt(HWND screen, Form form, UINT dpi) {
 }
 
 }  // namespace
+
+SIZE TextExtent(const std::wstring& text, UINT dpi) {
+  const LOGFONTW description = driver::MessageFontAt(dpi);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT font = CreateFontIndirectW(&description);
+  HGDIOBJ previous = SelectObject(dc, font);
+  RECT extent{};
+  DrawTextW(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_LEFT);
+  SelectObject(dc, previous);
+  DeleteObject(font);
+  DeleteDC(dc);
+  return {extent.right - extent.left, extent.bottom - extent.top};
+}
 
 void ExpectPictureAt(HWND screen, Form form, UINT dpi) {
   const ScreenLayout& layout = LayoutOf(form);
@@ -170,7 +170,7 @@ UINT DisplayDpi() {
 
 // Walks one show day from Form1, calling `check` on each screen, and ends the program.
 template <typename Check>
-void OnEachScreen(const Check& check) {
+void OnEachScreenOfADay(const Check& check) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
   ASSERT_NO_FATAL_FAILURE(
@@ -181,7 +181,7 @@ void OnEachScreen(const Check& check) {
 TEST(Layout, ControlsSitAtTheirTabledTwips) {
   const UINT dpi = DisplayDpi();
   Report("display scaling under test: " + std::to_string(dpi) + " dpi");
-  OnEachScreen([&](Session&, HWND screen, Form form) {
+  OnEachScreenOfADay([&](Session&, HWND screen, Form form) {
     EXPECT_EQ(driver::DpiOf(screen), dpi);
     ExpectLaidOutAt(screen, form, dpi);
     Screenshot(std::string(TextOf(form).name) + "-" + std::to_string(dpi) + "dpi", screen);
@@ -190,14 +190,14 @@ TEST(Layout, ControlsSitAtTheirTabledTwips) {
 
 TEST(Layout, PictureAreasShowTheirGifsScaledAtTheTopLeft) {
   const UINT dpi = DisplayDpi();
-  OnEachScreen([&](Session&, HWND screen, Form form) { ExpectPictureAt(screen, form, dpi); });
+  OnEachScreenOfADay([&](Session&, HWND screen, Form form) { ExpectPictureAt(screen, form, dpi); });
 }
 
 // Tab and Shift+Tab go round the buttons in tab order. Labels and pictures take no focus,
 // so the order of the windows themselves, which is what the dialog manager goes by, is
 // where a label's tab index shows.
 TEST(Layout, TabGoesRoundTheButtonsInTabOrder) {
-  OnEachScreen([&](Session&, HWND screen, Form form) {
+  OnEachScreenOfADay([&](Session& show, HWND screen, Form form) {
     const ScreenLayout& layout = LayoutOf(form);
     std::vector<int> order;
     for (HWND child = GetWindow(screen, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -216,12 +216,10 @@ TEST(Layout, TabGoesRoundTheButtonsInTabOrder) {
         std::find(buttons.begin(), buttons.end(), driver::FocusOf(screen)) - buttons.begin());
     ASSERT_LT(first, buttons.size());
     const auto press = [&](std::initializer_list<WORD> keys, std::size_t at, const char* name) {
-      HWND before = driver::FocusOf(screen);
       HWND want = buttons[at % buttons.size()];
       driver::PressKeys(keys);
-      // Wait for the focus to move, or for long enough to see it stay.
-      driver::WaitFor([&] { return driver::FocusOf(screen) != before; }, 300ms);
-      driver::WaitFor([&] { return driver::FocusOf(screen) == want; }, 1s);
+      // Once the program has handled the keys, the focus is where they put it.
+      ASSERT_TRUE(show.program().Settled()) << name;
       EXPECT_EQ(driver::FocusOf(screen), want)
           << name << " did not bring the focus to " << NameOf(GetDlgCtrlID(want));
     };

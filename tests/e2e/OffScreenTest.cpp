@@ -21,7 +21,7 @@ TEST(OffScreen, AScreenLeftOffTheMonitorComesBackJustInsideItsWorkArea) {
   const RECT work = monitor.rcWork;
 
   // Form1 partly off the right edge, its button still on the monitor; Form2 wholly off
-  // it, above and to the left, where only the keyboard reaches it.
+  // it to the left, at a height unlike its offset, where only the keyboard reaches it.
   const driver::Rect frame1 = driver::WindowRect(form1);
   const POINT partly{work.right - frame1.width() / 3, work.top + 100};
   ASSERT_TRUE(driver::MoveWindowTo(form1, partly));
@@ -29,7 +29,8 @@ TEST(OffScreen, AScreenLeftOffTheMonitorComesBackJustInsideItsWorkArea) {
   HWND form2 = show.ExpectScreen(Form::Form2, 0);
   ASSERT_NE(form2, nullptr);
   const driver::Rect frame2 = driver::WindowRect(form2);
-  ASSERT_TRUE(driver::MoveWindowTo(form2, {work.left - 3000, work.top - 3000}));
+  const POINT wholly{work.left - 3000, work.top + 237};
+  ASSERT_TRUE(driver::MoveWindowTo(form2, wholly));
   ASSERT_TRUE(driver::BringToFront(form2));
   driver::PressKey(VK_SPACE);
   ASSERT_TRUE(driver::WaitFor([&] { return !driver::IsShown(form2); }, 3s));
@@ -44,8 +45,8 @@ TEST(OffScreen, AScreenLeftOffTheMonitorComesBackJustInsideItsWorkArea) {
   ASSERT_NO_FATAL_FAILURE(show.Forward(Form::Form1));
   HWND again2 = show.ExpectScreen(Form::Form2, 1);
   ASSERT_EQ(again2, form2);
-  const driver::Rect want2{work.left, work.top, work.left + frame2.width(),
-                           work.top + frame2.height()};
+  const driver::Rect want2{work.left, wholly.y, work.left + frame2.width(),
+                           wholly.y + frame2.height()};
   EXPECT_EQ(Describe(driver::WindowRect(form2)), Describe(want2)) << "Form2 left off the monitor";
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
 }

@@ -1,7 +1,7 @@
 // What another program may send or post to the show's windows: a close while the warning
-// is up ("End task"), a log-off, and DPI changes no monitor makes. The show keeps to its
-// own course: only its ending ends it, the apology and the credits always come, and a log-off
-// ends it at once, cleanly.
+// is up ("End task") and DPI changes no monitor makes. The show keeps to its own course:
+// only its ending ends it, and the apology and the credits always come. (A log-off:
+// LogOffTest.cpp.)
 #include "Session.h"
 
 namespace e2e {
@@ -33,49 +33,6 @@ TEST(OtherProgram, ACloseOfForm4UnderItsWarningLeavesTheWarningUpAndTheEndingPla
   ASSERT_NO_FATAL_FAILURE(PlayOutTheEnding(show, warning));
 }
 
-// Where the show is when the session ends.
-enum class Moment { Form2, Warning, BlackScreen };
-
-class LogOff : public testing::TestWithParam<Moment> {};
-
-TEST_P(LogOff, EndsTheProgramAtOnceWithExitCodeZero) {
-  Session show;
-  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  HWND target = nullptr;
-  switch (GetParam()) {
-    case Moment::Form2:
-      target = show.ReachScreen(Form::Form2);
-      break;
-    case Moment::Warning:
-      ASSERT_NE(show.ReachWarning(&target), nullptr);
-      break;
-    case Moment::BlackScreen: {
-      HWND warning = show.ReachWarning();
-      ASSERT_NE(warning, nullptr);
-      ASSERT_TRUE(show.program().DismissBox(warning));
-      target = show.program().WaitForShownScreen(L"Form5", 2s);
-      break;
-    }
-  }
-  ASSERT_NE(target, nullptr);
-  EXPECT_TRUE(show.program().EndSession(target)) << "the program held up the log-off";
-  show.ExpectEnd(3s);
-}
-
-INSTANTIATE_TEST_SUITE_P(Moment, LogOff,
-                         testing::Values(Moment::Form2, Moment::Warning, Moment::BlackScreen),
-                         [](const testing::TestParamInfo<Moment>& info) {
-                           switch (info.param) {
-                             case Moment::Form2:
-                               return std::string("OnForm2");
-                             case Moment::Warning:
-                               return std::string("UnderTheWarning");
-                             case Moment::BlackScreen:
-                               return std::string("OnTheBlackScreen");
-                           }
-                           return std::string();
-                         });
-
 // WM_DPICHANGED as no monitor sends it.
 struct DpiCase {
   const char* name;
@@ -83,9 +40,9 @@ struct DpiCase {
   UINT dpi;
 };
 
-class StrayDpiChange : public testing::TestWithParam<DpiCase> {};
+class FromAnotherProgram : public testing::TestWithParam<DpiCase> {};
 
-TEST_P(StrayDpiChange, LeavesTheShowOnItsScreenWithItsMemoryAsBefore) {
+TEST_P(FromAnotherProgram, LeavesTheShowOnItsScreenWithItsMemoryAsBefore) {
   const DpiCase c = GetParam();
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
@@ -116,7 +73,7 @@ TEST_P(StrayDpiChange, LeavesTheShowOnItsScreenWithItsMemoryAsBefore) {
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Message, StrayDpiChange,
+INSTANTIATE_TEST_SUITE_P(StrayDpiChange, FromAnotherProgram,
                          testing::Values(DpiCase{"PostedWithNoRectangle", true, 144},
                                          DpiCase{"SentFor1Dpi", false, 1},
                                          DpiCase{"SentFor65535Dpi", false, 65535}),

@@ -1,13 +1,17 @@
 // Under a larger text size, or a wider message face, each screen is laid out as at a
-// higher DPI: its client area and every control at their twips at one layout DPI, no less
-// enlarged against the display's DPI than the message font is against the default one
-// (11 px at 96 dpi), the picture enlarged with it, so that the screen keeps its
-// proportions as its text grows. Run in prefixes whose message font is set larger, or to
-// a fixed-pitch face; Caption.* checks there that every text is drawn whole.
+// higher DPI: its client area and every control at their twips at one layout DPI, the one
+// the layout rule gives for its texts as measured here (enlarged as much as the message
+// font is against the default one, 11 px at 96 dpi, and further until every text fits,
+// and no more), the picture enlarged with it, so that the screen keeps its proportions as
+// its text grows; Friday's question on Form4 laid out whole. Run in prefixes whose message
+// font is set larger, or to a fixed-pitch face; Caption.* checks there that every text is
+// drawn whole.
 #include <cstdlib>
+#include <vector>
 
 #include "LayoutChecks.h"
 #include "Session.h"
+#include "toolkit/rules/TextScale.h"
 
 namespace e2e {
 namespace {
@@ -22,6 +26,24 @@ int LayoutDpiOf(HWND screen, const ScreenText& text, int dpi) {
         Pixels(text.clientHeight, layout) == client.cy)
       return layout;
   return 0;
+}
+
+// The layout DPI the rule gives `form` at `dpi`, its texts as it shows them measured in
+// the message font.
+int ExpectedLayoutDpi(HWND screen, Form form, int dpi) {
+  const ScreenText& text = TextOf(form);
+  const int height = std::abs(driver::MessageFontAt(static_cast<UINT>(dpi)).lfHeight);
+  std::vector<toolkit::TextRoom> rooms;
+  for (const showdata::Control& c : showdata::TheShow().screen(text.name).controls) {
+    if (c.kind == "picture") continue;
+    const SIZE extent = TextExtent(driver::ChildText(screen, IdOf(c.name)), static_cast<UINT>(dpi));
+    // A button keeps 4 px (at 96 dpi) clear of its text on each side; a label has the
+    // room from its left to the client area's right.
+    rooms.push_back(c.kind == "button"
+                        ? toolkit::TextRoom{extent.cx, c.width, 4}
+                        : toolkit::TextRoom{extent.cx, text.clientWidth - c.left, 0});
+  }
+  return toolkit::LayoutDpi(dpi, height, rooms);
 }
 
 TEST(TextSize, ScreensGrowInProportionWithTheirText) {
@@ -43,6 +65,8 @@ TEST(TextSize, ScreensGrowInProportionWithTheirText) {
            std::to_string(dpi) + " dpi and a font of " + std::to_string(height) + " px");
     EXPECT_GE(static_cast<long long>(layout) * defaultHeight, static_cast<long long>(dpi) * height)
         << text.name << " grew less than its text";
+    EXPECT_EQ(layout, ExpectedLayoutDpi(screen, form, dpi))
+        << text.name << " is not laid out at the DPI its texts need";
     const driver::Rect inside = driver::ClientRectOnScreen(screen);
     for (const showdata::Control& c : showdata::TheShow().screen(text.name).controls) {
       HWND child = driver::Child(screen, IdOf(c.name));
@@ -62,6 +86,30 @@ TEST(TextSize, ScreensGrowInProportionWithTheirText) {
     ExpectPictureAt(screen, form, static_cast<UINT>(layout));
     Screenshot(std::string(text.name) + "-text-" + std::to_string(height) + "px", screen);
   }));
+  ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
+}
+
+// On Friday Form4 asks about next week: the label's new text is laid out whole, within
+// the client area, the screen at the layout DPI that text needs.
+TEST(TextSize, FridaysQuestionOnForm4IsLaidOutWhole) {
+  const int dpi = static_cast<int>(driver::SystemDpi());
+  Session show;
+  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
+  HWND form4 = show.ReachQuestionOf(kFriday);
+  ASSERT_NE(form4, nullptr);
+  ASSERT_EQ(driver::ChildText(form4, driver::kLabel1), kNextWeekText);
+  const int layout = LayoutDpiOf(form4, TextOf(Form::Form4), dpi);
+  EXPECT_EQ(layout, ExpectedLayoutDpi(form4, Form::Form4, dpi));
+  const showdata::Control& c = showdata::TheShow().screen("Form4").control("Label1");
+  const SIZE extent = TextExtent(kNextWeekText, static_cast<UINT>(dpi));
+  const driver::Rect inside = driver::ClientRectOnScreen(form4);
+  const driver::Rect r = driver::WindowRect(driver::Child(form4, driver::kLabel1));
+  EXPECT_EQ(r.left - inside.left, Pixels(c.left, layout));
+  EXPECT_EQ(r.top - inside.top, Pixels(c.top, layout));
+  EXPECT_EQ(r.width(), extent.cx) << "the label is not the width of Friday's question";
+  EXPECT_EQ(r.height(), extent.cy);
+  EXPECT_LE(r.right, inside.right) << "Friday's question runs past the window";
+  Screenshot("Form4-friday-text-" + std::to_string(dpi) + "dpi", form4);
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
 }
 

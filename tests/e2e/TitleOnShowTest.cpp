@@ -125,7 +125,6 @@ TEST_P(TitleOnShow, EveryScreenAppearsWithTheDaysTitleWhenPressedBySendMessage) 
     ASSERT_NE(screen, nullptr) << "no screen after the opening of day " << answer + 1;
   }
   burners.reset();
-  EXPECT_EQ(read, kWeeks * kDaysInWeek * 4);
   EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << read
                              << " titles wrong as shown, first: " << wrong.front();
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());

@@ -1,5 +1,4 @@
-// The show days: a long week of yes answers, screens coming back where they were left,
-// closing through the frame, and a double click that must not skip a screen.
+// The show days: a long week of yes answers, and screens coming back where they were left.
 #include "Session.h"
 
 namespace e2e {
@@ -89,70 +88,6 @@ TEST(Position, AMovedScreenComesBackWhereItWasLeft) {
   }
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
 }
-
-// Closing any show-day screen through its frame ends the program at once.
-enum class CloseBy { CloseCommand, AltF4 };
-
-struct CloseCase {
-  Form form;
-  CloseBy by;
-};
-
-class CloseThroughFrame : public testing::TestWithParam<CloseCase> {};
-
-TEST_P(CloseThroughFrame, EndsTheProgramWithNoWindowLeft) {
-  const CloseCase c = GetParam();
-  Session show;
-  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  HWND screen = show.ReachScreen(c.form);
-  ASSERT_NE(screen, nullptr);
-  if (c.by == CloseBy::CloseCommand) {
-    driver::RequestClose(screen);
-  } else {
-    ASSERT_TRUE(driver::BringToFront(screen));
-    driver::PressKeys({VK_MENU, VK_F4});
-  }
-  show.ExpectEnd(2s);
-}
-
-INSTANTIATE_TEST_SUITE_P(Frame, CloseThroughFrame,
-                         testing::Values(CloseCase{Form::Form1, CloseBy::CloseCommand},
-                                         CloseCase{Form::Form2, CloseBy::CloseCommand},
-                                         CloseCase{Form::Form3, CloseBy::CloseCommand},
-                                         CloseCase{Form::Form4, CloseBy::CloseCommand},
-                                         CloseCase{Form::Form1, CloseBy::AltF4},
-                                         CloseCase{Form::Form4, CloseBy::AltF4}),
-                         [](const testing::TestParamInfo<CloseCase>& info) {
-                           return std::string(TextOf(info.param.form).name) +
-                                  (info.param.by == CloseBy::AltF4 ? "AltF4" : "CloseCommand");
-                         });
-
-// A fast double click on a forward button moves one screen on, not two.
-class DoubleClick : public testing::TestWithParam<Form> {};
-
-TEST_P(DoubleClick, MovesOneScreenOnly) {
-  const Form form = GetParam();
-  const Form next = static_cast<Form>(static_cast<int>(form) + 1);
-  Session show;
-  ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
-  HWND screen = show.ReachScreen(form);
-  ASSERT_NE(screen, nullptr);
-  driver::DoubleClick(driver::WindowRect(driver::Child(screen, driver::kCommand1)).centre());
-  ASSERT_TRUE(driver::WaitFor([&] { return !driver::IsShown(screen); }, 3s));
-  ASSERT_NE(show.ExpectScreen(next, 0), nullptr);
-  // Once the program has handled both clicks, nothing further has happened.
-  ASSERT_TRUE(show.program().Settled());
-  EXPECT_TRUE(show.program().TheVisibleScreen() == show.FindScreen(next) &&
-              show.program().Boxes().empty())
-      << "a double click on " << TextOf(form).name << " went past " << TextOf(next).name;
-  ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());
-}
-
-INSTANTIATE_TEST_SUITE_P(Forward, DoubleClick,
-                         testing::Values(Form::Form1, Form::Form2, Form::Form3),
-                         [](const testing::TestParamInfo<Form>& info) {
-                           return std::string(TextOf(info.param).name);
-                         });
 
 }  // namespace
 }  // namespace e2e

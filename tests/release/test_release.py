@@ -134,9 +134,10 @@ class ReleaseTest(unittest.TestCase):
         steps = [line.strip() for line in text.split("\r\n") if line.startswith("  wine ")]
         with open(os.path.join(ROOT, "script", "wine-env.sh"), encoding="utf-8") as f:
             face = re.search(r'PONYARA_UI_FONT="([^"]*)"', f.read()).group(1)
+        key = "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes"
         self.assertEqual(steps, [
-            'wine reg add "HKCU\\Software\\Wine\\Fonts\\Replacements" /v "MS Shell Dlg" '
-            f'/d {face} /f',
+            f'wine reg add "{key}" /v {name} /d {face} /f'
+            for name in ("Tahoma", '"MS Shell Dlg"', '"MS Shell Dlg 2"')] + [
             "wine ponyara-64bit.exe"])
 
     def test_sums_in_the_zip_check_the_other_files(self):

@@ -13,16 +13,18 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 FILES = (os.path.join("tests", "e2e", "run"), os.path.join("tests", "e2e", "shards.py"),
          os.path.join("tests", "summarise.py"))
 
-# The set-up's two functions, as script/wine-env.sh gives them: the prefix of a shard
-# named in $BROKEN_PREFIX cannot be made.
+# The set-up's functions, as script/wine-env.sh gives them: the prefix of a shard named in
+# $BROKEN_PREFIX cannot be made.
 WINE_ENV = """
 ponyara_xvfb() { export DISPLAY=":$1"; PONYARA_XVFB_PID=; }
-ponyara_wine_prefix() {
-  if [[ -n "${BROKEN_PREFIX:-}" && "$1" == *"$BROKEN_PREFIX"* ]]; then
-    echo "ponyara_wine_prefix: wineboot failed in $1" >&2
+ponyara_wine_bare() { mkdir -p "$1"; }
+ponyara_wine_prefix() { mkdir -p "$1"; }
+ponyara_wine_copy() {
+  if [[ -n "${BROKEN_PREFIX:-}" && "$2" == *"$BROKEN_PREFIX"* ]]; then
+    echo "ponyara_wine_copy: regedit failed in $2" >&2
     return 1
   fi
-  mkdir -p "$1" && export WINEPREFIX="$1"
+  mkdir -p "$2" && export WINEPREFIX="$2"
 }
 """
 
@@ -73,15 +75,15 @@ class Run(unittest.TestCase):
                               capture_output=True, text=True, timeout=120)
 
     def test_shards_that_start_and_pass_pass_the_run(self):
-        run = self.run_shards("week dpi")
+        run = self.run_shards("week dpi144")
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertIn("3 passed, 0 failed", run.stdout)
 
     def test_a_shard_that_cannot_start_fails_the_run_and_is_named(self):
-        run = self.run_shards("week dpi", broken="e2e-144dpi")
+        run = self.run_shards("week dpi144", broken="e2e-144dpi")
         self.assertNotEqual(run.returncode, 0, run.stdout + run.stderr)
-        self.assertIn("e2e: shard dpi did not start", run.stderr)
-        self.assertIn("wineboot failed", run.stderr, "the set-up's own words are shown")
+        self.assertIn("e2e: shard dpi144 did not start", run.stderr)
+        self.assertIn("regedit failed", run.stderr, "the set-up's own words are shown")
 
 
 if __name__ == "__main__":

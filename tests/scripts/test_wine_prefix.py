@@ -100,7 +100,7 @@ class PrefixSetUp(unittest.TestCase):
         self.assertEqual(self.marker(), f"setup {self.setup}\ndpi {dpi or 96}\n")
         with open(self.log + ".reg", encoding="utf-8", newline="") as f:
             reg = f.read()
-        self.assertIn("[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]", reg)
+        self.assertIn("[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n", reg)
         for face in FACES:
             self.assertIn(f'"{face}"="IPAPGothic"\r\n', reg)
         fonts = os.path.join(self.prefix, "drive_c", "windows", "Fonts")

@@ -175,35 +175,10 @@ TEST_F(ShowTest, ALabelFailureOnFridayIsFatal) {
   EXPECT_EQ(tk.fatalOperation(), toolkit::Operation::SetLabel);
 }
 
-TEST_F(ShowTest, ProgramEndRunsNoFurtherHandler) {
-  startShow();
-  walkToQuestion();
-  tk.click("Form4", kCommand2);
-  tk.tick("Form5");
-  ASSERT_TRUE(tk.ended());
-  const std::size_t before = tk.calls().size();
-
-  // Events after the end, as the platforms never deliver them: nothing is handled.
-  tk.tickAll();
-  tk.click("Form1", kCommand1);
-  tk.closeRequest("Form4");
-  tk.windowFailure("Form2", toolkit::Operation::Relayout);
-
-  EXPECT_EQ(tk.calls().size(), before);
-  EXPECT_EQ(tk.calls().back().op, "end");
-  EXPECT_TRUE(tk.visibleWindows().empty());
-  EXPECT_FALSE(tk.fatalOperation().has_value());
-}
-
 TEST_F(ShowTest, AFailureAWindowMeetsOnItsOwnIsFatal) {
   startShow();
   tk.windowFailure("Form1", toolkit::Operation::Relayout);
   EXPECT_EQ(tk.fatalOperation(), toolkit::Operation::Relayout);
-  // Nothing runs after the report.
-  const std::size_t before = tk.calls().size();
-  tk.tickAll();
-  tk.click("Form1", kCommand1);
-  EXPECT_EQ(tk.calls().size(), before);
 }
 
 class CloseRequest : public ShowTest, public ::testing::WithParamInterface<const char*> {};

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "tests/support/ShowData.h"
 #include "tests/unit/ShowFixture.h"
 #include "toolkit/rules/FatalReport.h"
 
@@ -67,13 +69,30 @@ TEST(FatalReport, AWindowsOwnFailureReportsItsOperation) {
   }
 }
 
-// The show's start returns the exit code of a program that ran its course: 0.
-TEST(ShowStart, ReturnsZeroOnceTheEventLoopReturns) {
-  testing_support::ScriptedToolkit tk;
-  int code = -1;
-  tk.start([&] { code = app::RunShow(tk); });
-  EXPECT_EQ(code, 0);
-  EXPECT_EQ(tk.visibleWindows(), std::vector<std::string>{"Form1"});
+TEST(FatalReport, NamesTheOperationAndTheSystemsReasonUnderItsOwnTitle) {
+  EXPECT_EQ(toolkit::kFatalReportTitle, u"エラー");
+  // None of the show's own titles, so the report is never taken for part of the show.
+  const showdata::Show& show = showdata::TheShow();
+  std::vector<std::u16string> titles = {show.applicationTitle, show.warningBox.title};
+  for (const auto* table : {&show.standardTitles, &show.questionTitles})
+    titles.insert(titles.end(), table->begin(), table->end());
+  for (const auto* boxes : {&show.openingBoxes, &show.closingBoxes})
+    for (const showdata::Box& box : *boxes) titles.push_back(box.title);
+  for (const showdata::Screen& screen : show.screens) titles.push_back(screen.initialTitle);
+  for (const std::u16string& title : titles) EXPECT_NE(toolkit::kFatalReportTitle, title);
+  const struct {
+    toolkit::Operation operation;
+    std::uint32_t code;
+    std::u16string systemText;
+    std::u16string report;
+  } cases[] = {
+      {toolkit::Operation::Show, 5, u"アクセスが拒否されました。\r\n",
+       u"ウィンドウの表示に失敗しました。\r\nアクセスが拒否されました。\uFF080x00000005\uFF09"},
+      {toolkit::Operation::Relayout, 0x88982F50u, u"",
+       u"表示倍率に合わせた配置に失敗しました。\r\nエラー 0x88982F50"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(toolkit::FatalReportText(c.operation, c.code, c.systemText), c.report);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // area shrinks or a monitor goes, and the monitor a message box opens on.
 #include <gtest/gtest.h>
 
+#include "tests/unit/Monitors.h"
 #include "toolkit/rules/Reach.h"
 
 namespace {
 
+using fixtures::kTwoMonitors;
+using fixtures::Page;
 using toolkit::CornerBounds;
 using toolkit::kCaptionGrip;
 using toolkit::Monitor;
@@ -16,15 +19,6 @@ using toolkit::Rect;
 constexpr int kWidth = 300, kHeight = 200, kCaption = 23;
 
 Rect FrameAt(int left, int top) { return {left, top, left + kWidth, top + kHeight}; }
-
-// A primary monitor with the taskbar at the bottom and a second one to its right whose
-// work area has a bar at the top.
-const Monitor kTwoMonitors[] = {
-    {{0, 0, 1280, 800}, {0, 0, 1280, 760}, true},
-    {{1280, 0, 3200, 1080}, {1280, 30, 3200, 1080}, false},
-};
-
-Monitor Page(int width, int height) { return {{0, 0, width, height}, {0, 0, width, height}, true}; }
 
 TEST(DragBounds, KeepAGripOfTheCaptionAcrossAndAllOfItsHeightInside) {
   const struct {
@@ -132,32 +126,22 @@ TEST(InReach, AWindowOnALostMonitorComesToTheNearestAndOneInReachStays) {
     EXPECT_EQ(toolkit::InReach(c.monitors, c.frame, kCaption, kCaptionGrip), c.at) << c.what;
 }
 
-TEST(PlaceBox, ABoxOpensCentredOnTheMonitorOfItsScreenElseThePrimary) {
-  const Rect onSecond = FrameAt(2000, 300), acrossMostlyPrimary = FrameAt(1100, 300);
-  const Rect coveringSecond = kTwoMonitors[1].area, offEverything = FrameAt(-3000, 300);
-  const std::span<const Monitor> both = kTwoMonitors, primaryOnly{kTwoMonitors, 1};
+TEST(DragBounds, InAnAreaTooSmallForTheWindowTheTopAndLeftBoundsWin) {
   const struct {
     const char* what;
-    std::span<const Monitor> monitors;
-    const Rect* reference;
-    Point at;
+    Rect area;
+    int width, captionBottom, grip;
+    toolkit::CornerBounds bounds;
   } cases[] = {
-      {"no screen shown yet", both, nullptr, {(1280 - 200) / 2, (760 - 100) / 2}},
-      {"the screen on the second",
-       both,
-       &onSecond,
-       {1280 + (1920 - 200) / 2, 30 + (1050 - 100) / 2}},
-      {"the black screen covering the second",
-       both,
-       &coveringSecond,
-       {1280 + (1920 - 200) / 2, 30 + (1050 - 100) / 2}},
-      {"a screen mostly on the primary", both, &acrossMostlyPrimary, {540, 330}},
-      {"a screen off every monitor: the nearest", both, &offEverything, {540, 330}},
-      {"the screen's monitor gone", primaryOnly, &onSecond, {540, 330}},
-      {"no monitor", {}, &onSecond, {0, 0}},
+      // Narrower than the grip: the left bound (48 of the 60 pixels right of the area's
+      // left) wins over the right one (48 inside the right edge).
+      {"narrower than the grip", {100, 50, 130, 400}, 60, 20, 48, {88, 50, 88, 380}},
+      // Lower than the caption bar: the top bound wins.
+      {"lower than the caption bar", {0, 200, 800, 210}, 300, 30, 48, {-252, 200, 752, 200}},
+      {"both", {-40, -30, -20, -25}, 60, 30, 48, {-52, -30, -52, -30}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(toolkit::PlaceBox(c.monitors, c.reference, 200, 100), c.at) << c.what;
+    EXPECT_EQ(toolkit::DragBounds(c.area, c.width, c.captionBottom, c.grip), c.bounds) << c.what;
 }
 
 }  // namespace

@@ -43,4 +43,4 @@ class BrowserCloseTest(PageTest):
                 self.driver.execute_script(
                     "arguments[0].dispatchEvent(new MouseEvent('click', {bubbles: true,"
                     " detail: 0}))", self.button(screen))
-                self.assertEqual(self.settle(0.3)["screens"], [then])
+                self.assertEqual(self.settle()["screens"], [then])

@@ -23,7 +23,7 @@ class InputTest(PageTest):
             self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
                 "type": kind, "x": x, "y": y, "button": "left", "clickCount": count,
                 "timestamp": now - ago})
-        return self.settle(0.3)
+        return self.settle()
 
     def test_a_quick_double_click_moves_one_screen_on(self):
         self.answer_opening()
@@ -31,7 +31,8 @@ class InputTest(PageTest):
             with self.subTest(screen=screen):
                 time.sleep(0.4)  # the presses come well after this screen was shown
                 self.assertEqual(self.quick_double_click(screen)["screens"], [then])
-        # A press made after the screen was shown reaches it.
+        # A press made well after the screen was shown, and after the double click, reaches it.
+        time.sleep(0.4)
         self.click_through("Form3", then="Form4")
 
     def test_a_persons_double_click_on_each_forward_button_moves_one_screen_on(self):
@@ -45,7 +46,7 @@ class InputTest(PageTest):
                 with self.subTest(screen=screen, between=between):
                     self.page.click_twice(self.buttons(screen), 0, between, across)
                     state = self.wait_for(lambda s: s["screens"] == [then], then)
-                    state = self.settle(0.6)
+                    state = self.settle()
                     self.assertEqual((state["screens"], state["box"]), ([then], None))
             self.click_through("Form4", 0)
             self.answer_opening()

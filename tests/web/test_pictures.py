@@ -46,7 +46,11 @@ class PicturesAtOne(PageTest):
         for screen, then in [("Form1", "Form2"), ("Form2", "Form3"), ("Form3", "Form4"),
                              ("Form4", None)]:
             with self.subTest(screen=screen, scale=self.scale):
-                self.settle(0.2)
+                # Every picture of the page decoded, and the program at rest.
+                self.driver.execute_script(
+                    "return Promise.all([...document.querySelectorAll('.window img')]"
+                    ".map(image => image.decode()))")
+                self.settle()
                 ratio, client = self.driver.execute_script(
                     f"const c = document.querySelector('.window[data-name=\"{screen}\"] .client')"
                     ".getBoundingClientRect(); return [devicePixelRatio, [c.left, c.top]];")

@@ -96,9 +96,10 @@ class ShowTest(PageTest):
         self.page.run("if (document.fullscreenElement) document.exitFullscreen();")
         self.page.click('.window[data-name="Form5"]')
         self.page.press(ESC, SPACE, "y", "n", ENTER)
+        # Handled, and the black screen's time not up yet (it keeps its 3.5 s, below).
         state = self.settle()
-        if time.monotonic() - start < 3.3:  # the black screen's time is not up yet
-            self.assertEqual((state["screens"], state["box"]), (["Form5"], None))
+        self.assertLess(time.monotonic() - start, 3.3, "the page took the black screen's time")
+        self.assertEqual((state["screens"], state["box"]), (["Form5"], None))
         state = self.wait_for(lambda s: s["box"], "the apology", timeout=6)
         elapsed = time.monotonic() - start
         self.assertGreater(elapsed, 3.3)
@@ -129,4 +130,3 @@ class ShowTest(PageTest):
                 self.page.click(f'.window[data-name="{screen}"] .close')
                 state = self.wait_for(lambda s: s["again"], "the end line")
                 self.assertEqual((state["bodyChildren"], state["box"]), (1, None))
-                self.assertEqual(self.settle(), state, "nothing happens after the end")

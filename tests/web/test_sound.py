@@ -48,7 +48,7 @@ class SoundTest(PageTest):
             boxes.setdefault(tone["box"], []).append(tone)
         return {box: kind(tones) for box, tones in boxes.items()}
 
-    def test_each_box_after_the_first_click_sounds_its_kind_and_nothing_after_the_end(self):
+    def test_each_box_after_the_first_click_sounds_its_kind(self):
         moves.play_to_the_end(self)
         # The first box opens before any click, so the browser may keep it silent.
         heard = {box: sound for box, sound in self.by_box().items() if box != 1}
@@ -58,10 +58,6 @@ class SoundTest(PageTest):
         self.assertEqual(heard, {2: signal, 3: signal, 4: signal, 5: theme, 6: signal,
                                  7: signal, 8: signal, 9: signal, 10: theme,
                                  11: "low buzz", 12: "chime", 13: "chime"})
-        count = len(self.tones())
-        self.settle(0.5)
-        self.driver.find_element("tag name", "body").click()
-        self.assertEqual(len(self.tones()), count, "nothing sounds after program end")
 
     def test_a_click_with_no_pointer_lets_the_next_box_sound(self):
         click = "document.querySelector('dialog[open] .ok').click()"

@@ -1,58 +1,16 @@
 #include "toolkit/win32/Dpi.h"
 
-#include "toolkit/rules/Geometry.h"
-#include "toolkit/win32/Handles.h"
-#include "toolkit/win32/SystemLibrary.h"
+#include "toolkit/win32/DpiLookup.h"
 
 namespace toolkit::win32 {
 
 namespace {
 
-// GetDpiForMonitor's dpiType for the DPI that scaling uses (MDT_EFFECTIVE_DPI).
+// MDT_EFFECTIVE_DPI.
 constexpr int kEffectiveDpi = 0;
 
-using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-using SystemParametersInfoForDpiFn = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
-using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
-using EnableNonClientDpiScalingFn = BOOL(WINAPI*)(HWND);
-using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-
-struct DpiFunctions {
-  GetDpiForWindowFn getDpiForWindow = nullptr;
-  AdjustWindowRectExForDpiFn adjustWindowRectExForDpi = nullptr;
-  SystemParametersInfoForDpiFn systemParametersInfoForDpi = nullptr;
-  GetSystemMetricsForDpiFn getSystemMetricsForDpi = nullptr;
-  EnableNonClientDpiScalingFn enableNonClientDpiScaling = nullptr;
-  GetDpiForMonitorFn getDpiForMonitor = nullptr;
-  UINT systemDpi = toolkit::kDefaultDpi;
-
-  DpiFunctions() {
-    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    getDpiForWindow = Lookup<GetDpiForWindowFn>(user32, "GetDpiForWindow");
-    adjustWindowRectExForDpi =
-        Lookup<AdjustWindowRectExForDpiFn>(user32, "AdjustWindowRectExForDpi");
-    systemParametersInfoForDpi =
-        Lookup<SystemParametersInfoForDpiFn>(user32, "SystemParametersInfoForDpi");
-    getSystemMetricsForDpi = Lookup<GetSystemMetricsForDpiFn>(user32, "GetSystemMetricsForDpi");
-    enableNonClientDpiScaling =
-        Lookup<EnableNonClientDpiScalingFn>(user32, "EnableNonClientDpiScaling");
-    // Windows 8.1 has the monitor's DPI only in shcore, which Windows 7 lacks. The library
-    // stays loaded for the life of the process, like user32.
-    if (!getDpiForWindow) {
-      getDpiForMonitor =
-          Lookup<GetDpiForMonitorFn>(LoadSystemLibrary(L"shcore.dll"), "GetDpiForMonitor");
-    }
-    const WindowDc screen(nullptr);
-    if (screen.get()) {
-      const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
-      if (dpi > 0) systemDpi = static_cast<UINT>(dpi);
-    }
-  }
-};
-
 const DpiFunctions& Functions() {
-  static const DpiFunctions functions;
+  static const DpiFunctions functions = LookUpDpiFunctions();
   return functions;
 }
 

@@ -1,5 +1,5 @@
 // Display scaling. The program is per-monitor DPI aware; every function newer than
-// Windows 7 is looked up at run time, with a fallback that works on Windows 7.
+// Windows 7 is looked up at run time (DpiLookup.h), with a fallback that works on Windows 7.
 #pragma once
 
 #include <windows.h>

@@ -2,6 +2,7 @@
 
 #include "toolkit/win32/Clock.h"
 #include "toolkit/win32/Dpi.h"
+#include "toolkit/win32/HeldClose.h"
 #include "toolkit/win32/Input.h"
 #include "toolkit/win32/Text.h"
 
@@ -176,6 +177,7 @@ Status ScreenWindow::show(Placement placement) {
   // Its title and labels as they are now before it becomes visible: a screen reader reads
   // the title as the window comes to the front.
   clock_.refreshOwed(this);
+  heldClose_ = HeldCloseFromNow();
   const HWND window = window_.get();
   Status status = prepareArtwork();
   if (!status.ok) return status;

@@ -19,6 +19,7 @@
 
 #include "toolkit/Toolkit.h"
 #include "toolkit/rules/CloseRequest.h"
+#include "toolkit/rules/HeldClose.h"
 #include "toolkit/rules/Keys.h"
 #include "toolkit/rules/ScreenLayout.h"
 #include "toolkit/rules/ShownText.h"
@@ -76,6 +77,8 @@ class ScreenWindow final : public Window {
   // true when it is done with here (the focus moved, or a repeat that presses nothing), so
   // that the dialog manager never sees it.
   bool takeKey(const MSG& message);
+  // Its close requests under held keys since its latest show (toolkit/win32/HeldClose.h).
+  HeldCloseFilter& heldClose() { return heldClose_; }
 
  private:
   struct Control {
@@ -150,6 +153,7 @@ class ScreenWindow final : public Window {
   } laid_;
   HWND focus_ = nullptr;          // the child that had the focus when the window was last active
   std::optional<DWORD> shownAt_;  // GetTickCount of the latest show; none before the first
+  HeldCloseFilter heldClose_;     // what the held-close rule has seen since the latest show
   UniqueWindow window_;           // last: destroyed first, while the members above still exist
 };
 

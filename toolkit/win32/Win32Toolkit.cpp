@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/rules/FatalReport.h"
+#include "toolkit/win32/HeldClose.h"
 #include "toolkit/win32/Input.h"
 #include "toolkit/win32/OpenBox.h"
 #include "toolkit/win32/ScreenWindow.h"
@@ -87,6 +88,8 @@ void Win32Toolkit::run() {
 void Win32Toolkit::deliver(MSG& message) {
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   if (ScreenWindow* screen = ScreenWindow::FromHandle(root)) {
+    // A held Alt+F4's repeat, as a window manager's close request, closes no screen.
+    if (KeptAsHeldClose(screen->heldClose(), message)) return;
     if (IsPress(message.message)) {
       // Windows itself sends a press to the window under the pointer when it is made;
       // Wine decides only when it is read.

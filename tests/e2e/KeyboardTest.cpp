@@ -85,7 +85,7 @@ TEST_P(ActivationKey, ActivatesTheFocusedButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Screens, ActivationKey,
+    Keyboard, ActivationKey,
     testing::Values(KeyCase{Form::Form1, VK_SPACE}, KeyCase{Form::Form2, VK_SPACE},
                     KeyCase{Form::Form3, VK_SPACE}, KeyCase{Form::Form4, VK_SPACE},
                     KeyCase{Form::Form1, VK_RETURN}, KeyCase{Form::Form4, VK_RETURN}),

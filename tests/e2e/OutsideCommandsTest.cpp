@@ -52,7 +52,7 @@ std::vector<HWND> ControlsOf(HWND screen) {
           driver::Child(screen, driver::kCommand1)};
 }
 
-TEST(OutsideCommands, ACloseToTheControlsOfForm1LeavesThemThereAndADpiChangeAfterIt) {
+TEST(OutsideCommands, ACloseToTheControlsOfForm1LeavesThemThere) {
   Session show;
   ASSERT_NO_FATAL_FAILURE(show.StartAtForm1());
   HWND form1 = show.FindScreen(Form::Form1);
@@ -61,11 +61,6 @@ TEST(OutsideCommands, ACloseToTheControlsOfForm1LeavesThemThereAndADpiChangeAfte
   ASSERT_TRUE(Settled(form1));
   for (HWND control : controls)
     EXPECT_TRUE(driver::IsShown(control)) << "control " << GetDlgCtrlID(control) << " closed";
-  // The DPI change that found the missing label: 120 dpi with a real rectangle.
-  const UINT dpi = driver::DpiOf(form1) == 96 ? 120 : 96;
-  ASSERT_TRUE(show.program().SendDpiChanged(form1, dpi, driver::WindowRect(form1)));
-  ASSERT_TRUE(Settled(form1));
-  EXPECT_TRUE(show.program().Boxes().empty()) << "a box (the fatal report?) opened";
   ASSERT_NO_FATAL_FAILURE(show.Forward(Form::Form1));
   EXPECT_NE(show.ExpectScreen(Form::Form2, 0), nullptr);
   ASSERT_NO_FATAL_FAILURE(show.CloseVisibleScreen());

@@ -295,7 +295,7 @@ TEST_P(OutsideMessages, LeaveTheShowPlayingToTheApologyAndTheCredits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequence, OutsideMessages, testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(OutsideSequence, OutsideMessages, testing::Values(1u, 2u, 3u, 4u));
 
 }  // namespace
 }  // namespace e2e
