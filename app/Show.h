@@ -17,8 +17,6 @@ class Show {
   // window shows, then shows it.
   void Start();
 
-  core::ScreenRegistry& Screens() { return screens_; }
-
  private:
   core::Module1 module1_;
   core::ScreenRegistry screens_;

@@ -35,11 +35,7 @@ Timer::Timer(Screen& screen, const toolkit::TimerLayout& layout, toolkit::Handle
   screen.Require(screen.window_->startTimer(layout, onTick), Operation::StartTimer);
 }
 
-void Screen::Show() {
-  const auto placement = shownBefore_ ? toolkit::Placement::Kept : toolkit::Placement::Centred;
-  Require(window_->show(placement), Operation::Show);
-  shownBefore_ = true;
-}
+void Screen::Show() { Require(window_->show(), Operation::Show); }
 
 void Screen::Hide() { Require(window_->hide(), Operation::Hide); }
 
@@ -52,6 +48,18 @@ void Screen::RefreshTitle(const TitleTable& table) {
 void Screen::ShowBox(const Box& box) {
   registry.Toolkit().messageBox(box.text, box.title, box.kind);
 }
+
+void Screen::ChangeTo(Next next, const Change& change) {
+  for (const Box& box : change.over) ShowBox(box);
+  const bool hidden = !change.between.empty();
+  if (hidden) Hide();
+  for (const Box& box : change.between) ShowBox(box);
+  if (!next) EndProgram();
+  next(registry).Show();
+  if (!hidden) Hide();
+}
+
+void Screen::EndWith(const Change& change) { ChangeTo(nullptr, change); }
 
 void Screen::EndProgram() { registry.Toolkit().end(); }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "core/Module1.h"
@@ -19,6 +20,14 @@ struct Box {
   std::u16string_view text;
   std::u16string_view title;
   toolkit::BoxKind kind;
+};
+
+// The boxes of a screen change (Screen::ChangeTo): those that open over the screen in
+// front, which stays up behind them, and those that open between the two screens, with
+// neither up.
+struct Change {
+  std::span<const Box> over{};
+  std::span<const Box> between{};
 };
 
 // The controls of a screen, each built on the screen's window by its constructor, in the
@@ -70,7 +79,8 @@ class Screen : private toolkit::WindowEvents {
 
   void RefreshTitle(const TitleTable& table);
   void ShowBox(const Box& box);
-  void Hide();
+  // The show's last change (ChangeTo with no next screen): the program ends.
+  void EndWith(const Change& change);
   void EndProgram();
 
   ScreenRegistry& registry;
@@ -84,6 +94,17 @@ class Screen : private toolkit::WindowEvents {
   friend class Timer;
 
   void Show();
+  void Hide();
+  // A screen change from this screen, the one in front, always in this order:
+  //   1. the boxes `over` it open one after the other, it staying up behind them;
+  //   2. if boxes come `between`, it hides, and they open with no screen up;
+  //   3. `next` is loaded, if this is its first request, and shows; with none, the program
+  //      ends;
+  //   4. it hides, if it is still up: a screen of the show stays up until the next is.
+  // Every box opens where the user looks, over this screen or where it stood (the toolkit's
+  // rule, toolkit/rules/WindowStands.h).
+  using Next = Screen& (*)(ScreenRegistry& registry);
+  void ChangeTo(Next next, const Change& change);
   void Require(toolkit::Status status, toolkit::Operation operation);
 
   // toolkit::WindowEvents
@@ -92,7 +113,6 @@ class Screen : private toolkit::WindowEvents {
   void onFailure(toolkit::Operation operation, toolkit::Status status) override;
 
   std::unique_ptr<toolkit::Window> window_;
-  bool shownBefore_ = false;
 };
 
 }  // namespace core

@@ -34,10 +34,11 @@ class ScreenRegistry {
     static_cast<Screen&>(Get<S>()).Show();
   }
 
-  // Hides the screen; it stays loaded and its timer keeps ticking.
-  template <class S>
-  void Hide() {
-    static_cast<Screen&>(Get<S>()).Hide();
+  // The screen change from `from`, the screen in front, to `Next` (Screen::ChangeTo), with
+  // the boxes of `change`.
+  template <class Next>
+  void Change(Screen& from, const core::Change& change = {}) {
+    from.ChangeTo([](ScreenRegistry& screens) -> Screen& { return screens.Get<Next>(); }, change);
   }
 
   toolkit::Toolkit& Toolkit() { return toolkit_; }

@@ -24,17 +24,13 @@ Form1::Form1(core::ScreenRegistry& screens)
       Command1(*this, kCommand1, [this] { Command1Click(); }),
       Timer1(*this, kTimer1, [this] { Timer1Tick(); }) {}
 
-void PlayOpeningSequence(toolkit::Toolkit& toolkit) {
-  for (const core::Box& box : OpeningBoxes) toolkit.messageBox(box.text, box.title, box.kind);
+// Before any window shows.
+void Form1::FormLoad() {
+  for (const core::Box& box : OpeningBoxes) ShowBox(box);
 }
-
-void Form1::FormLoad() { PlayOpeningSequence(registry.Toolkit()); }
 
 void Form1::Timer1Tick() { RefreshTitle(core::StandardTitles); }
 
-void Form1::Command1Click() {
-  registry.Show<Form2>();
-  Hide();
-}
+void Form1::Command1Click() { registry.Change<Form2>(*this); }
 
 }  // namespace screens

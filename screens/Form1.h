@@ -18,8 +18,6 @@ inline constexpr std::array<core::Box, 5> OpeningBoxes = {{
      toolkit::BoxKind::Information},
 }};
 
-void PlayOpeningSequence(toolkit::Toolkit& toolkit);
-
 class Form1 final : public core::Screen {
  public:
   explicit Form1(core::ScreenRegistry& screens);

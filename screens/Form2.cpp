@@ -26,9 +26,6 @@ Form2::Form2(core::ScreenRegistry& screens)
 
 void Form2::Timer1Tick() { RefreshTitle(core::StandardTitles); }
 
-void Form2::Command1Click() {
-  registry.Show<Form3>();
-  Hide();
-}
+void Form2::Command1Click() { registry.Change<Form3>(*this); }
 
 }  // namespace screens

@@ -26,9 +26,6 @@ Form3::Form3(core::ScreenRegistry& screens)
 
 void Form3::Timer1Tick() { RefreshTitle(core::StandardTitles); }
 
-void Form3::Command1Click() {
-  registry.Show<Form4>();
-  Hide();
-}
+void Form3::Command1Click() { registry.Change<Form4>(*this); }
 
 }  // namespace screens

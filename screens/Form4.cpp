@@ -35,16 +35,10 @@ void Form4::Timer1Tick() {
 // Yes: the next show day.
 void Form4::Command1Click() {
   module1.AdvanceDayIndex();
-  Hide();
-  PlayOpeningSequence(registry.Toolkit());
-  registry.Show<Form1>();
+  registry.Change<Form1>(*this, {.between = OpeningBoxes});
 }
 
 // No: the warning, then the black screen.
-void Form4::Command2Click() {
-  ShowBox(WarningBox);
-  registry.Show<Form5>();
-  Hide();
-}
+void Form4::Command2Click() { registry.Change<Form5>(*this, {.over = {&WarningBox, 1}}); }
 
 }  // namespace screens

@@ -20,9 +20,7 @@ void Form5::Timer1Tick() {
   // The timer keeps running while the closing boxes are open: the pair opens once.
   if (closing_) return;
   closing_ = true;
-  Hide();
-  for (const core::Box& box : ClosingBoxes) ShowBox(box);
-  EndProgram();
+  EndWith({.between = ClosingBoxes});
 }
 
 }  // namespace screens

@@ -80,9 +80,11 @@ enum class Operation {
   SetLabel,
   Relayout,
   KeepInReach,
+  ReadMessages,
 };
 
-// Where a shown window goes: centred on the screen, or where it was last.
+// Where a shown window goes: centred on the screen, or where it was last. The toolkit
+// decides it from its record of where each window stands (toolkit/rules/WindowStands.h).
 enum class Placement { Centred, Kept };
 
 // The kinds of message box the show opens, each with an OK button only. Each platform
@@ -160,7 +162,9 @@ class Window {
   // 0 ms or less is refused.
   virtual Status startTimer(const TimerLayout& layout, Handler onTick) = 0;
 
-  virtual Status show(Placement placement) = 0;
+  // Centred at its first show, where it was left at each later one; a covering window
+  // covers its monitor.
+  virtual Status show() = 0;
   virtual Status hide() = 0;
   virtual Status setTitle(std::u16string_view title) = 0;
 };
@@ -173,11 +177,12 @@ class Toolkit {
   virtual Status createWindow(const WindowLayout& layout, WindowEvents& events,
                               std::unique_ptr<Window>& out) = 0;
 
-  // Blocks until dismissed; timer ticks keep arriving meanwhile. Owned by the program's
-  // visible window if there is one.
+  // Blocks until dismissed; timer ticks keep arriving meanwhile. It opens where the user
+  // looks: owned by the screen in front, else over where the screen shown last stood
+  // (toolkit/rules/WindowStands.h).
   virtual void messageBox(std::u16string_view text, std::u16string_view title, BoxKind kind) = 0;
 
-  // Delivers events until program end.
+  // Delivers events until program end; a failure to read them is fatal.
   virtual void run() = 0;
   // Stops the program at once: every window goes, exit code 0.
   [[noreturn]] virtual void end() = 0;

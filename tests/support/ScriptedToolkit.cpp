@@ -90,10 +90,12 @@ class ScriptedWindow final : public toolkit::Window {
     return status;
   }
 
-  toolkit::Status show(toolkit::Placement placement) override {
+  toolkit::Status show() override {
+    const toolkit::Placement placement = toolkit_.stands_.placementOf(window_.id);
     const toolkit::Status status =
         toolkit_.record({.op = "show", .window = name(), .placement = placement});
     if (!status.ok) return status;
+    toolkit_.stands_.shown(window_.id, 0);
     if (placement == toolkit::Placement::Centred) {
       const int width = window_.layout.clientWidth / 15, height = window_.layout.clientHeight / 15;
       window_.x = (ScriptedToolkit::kScreenWidth - width) / 2;
@@ -106,6 +108,7 @@ class ScriptedWindow final : public toolkit::Window {
   toolkit::Status hide() override {
     const toolkit::Status status = toolkit_.record({.op = "hide", .window = name()});
     if (status.ok) window_.visible = false;
+    if (status.ok) toolkit_.stands_.hidden(window_.id);
     return status;
   }
 
@@ -212,8 +215,7 @@ void ScriptedToolkit::click(const std::string& name, int control) {
 void ScriptedToolkit::closeRequest(const std::string& name, toolkit::CloseRequest request) {
   Window* w = built(name);
   if (!w) return;
-  const toolkit::CloseTarget target{w->layout.border == toolkit::Border::FixedSingle, w->visible,
-                                    openBoxes_ > 0};
+  const toolkit::CloseTarget target{stands_[w->id].framed, w->visible, openBoxes_ > 0};
   switch (toolkit::OutcomeOf(request, target)) {
     case toolkit::CloseOutcome::Refused:
       break;
@@ -255,20 +257,25 @@ toolkit::Status ScriptedToolkit::createWindow(const toolkit::WindowLayout& layou
                                          .window = std::string(layout.name),
                                          .text = std::u16string(layout.title)});
   if (!status.ok) return status;
-  windows_.push_back(std::make_unique<Window>(
-      Window{.layout = layout, .events = &events, .title = std::u16string(layout.title)}));
+  windows_.push_back(std::make_unique<Window>(Window{.id = stands_.add(layout),
+                                                     .layout = layout,
+                                                     .events = &events,
+                                                     .title = std::u16string(layout.title)}));
   out = std::make_unique<ScriptedWindow>(*this, *windows_.back());
   return status;
 }
 
 void ScriptedToolkit::messageBox(std::u16string_view text, std::u16string_view title,
                                  toolkit::BoxKind kind) {
-  // Owned by the program's visible window, if there is one.
-  std::string owner;
-  for (const auto& w : windows_)
-    if (w->visible) owner = w->layout.name;
+  // Where the user looks (toolkit/rules/WindowStands.h): owned by the screen in front, else
+  // unowned over where the screen shown last stood; nowhere in particular before the first
+  // show.
+  std::string owner, over;
+  if (const auto id = stands_.boxOwner()) owner = windows_.at(*id)->layout.name;
+  if (const auto id = stands_.boxPlace()) over = windows_.at(*id)->layout.name;
   Call box{.op = "box",
            .window = owner,
+           .over = over,
            .text = std::u16string(text),
            .title = std::u16string(title),
            .style = static_cast<unsigned>(kind)};

@@ -11,12 +11,14 @@
 
 #include "toolkit/Toolkit.h"
 #include "toolkit/rules/CloseRequest.h"
+#include "toolkit/rules/WindowStands.h"
 
 namespace testing_support {
 
 struct Call {
   std::string op{};        // "createWindow", "show", "hide", "setTitle", "box", ...
   std::string window{};    // the window's name; for a box, the owner ("" for none)
+  std::string over{};      // a box: the screen where it opens ("" for none)
   std::u16string text{};   // title, label text, caption or box text
   std::u16string title{};  // box title
   unsigned style = 0;      // box style value: the number of the box's kind
@@ -39,6 +41,7 @@ class ScriptedToolkit final : public toolkit::Toolkit {
     toolkit::Handler onClick{};
   };
   struct Window {
+    toolkit::WindowStands::Id id = 0;  // in the record of where the windows stand
     toolkit::WindowLayout layout{};
     toolkit::WindowEvents* events = nullptr;
     std::u16string title{};
@@ -112,6 +115,7 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   // Held by pointer: a handler may load a window while another window's handler runs.
   std::vector<std::unique_ptr<Window>> windows_;
   std::vector<Call> calls_;
+  toolkit::WindowStands stands_;
   std::vector<Failure> failures_;
   bool ended_ = false;
   int depth_ = 0;

@@ -15,20 +15,22 @@ using testing_support::kCommand2;
 using testing_support::ShowTest;
 
 TEST_F(ShowTest, FormOneLoadsOnceAndARequestDuringItsOpeningFindsTheSameInstance) {
-  // A tick of Form1's own timer during the opening boxes asks the registry for Form1 while
-  // its load handler still runs.
+  // The show's own registry, started as the show starts: a tick of Form1's own timer during
+  // the opening boxes asks it for Form1 while its load handler still runs.
+  core::Module1 day;
+  core::ScreenRegistry registry(tk, day);
   std::vector<screens::Form1*> seenDuringLoad;
   tk.whileBoxOpen = [&](const testing_support::Call&) {
-    seenDuringLoad.push_back(&program->Screens().Get<screens::Form1>());
+    seenDuringLoad.push_back(&registry.Get<screens::Form1>());
     tk.tickAll();
   };
-  startShow();
+  tk.start([&] { registry.Show<screens::Form1>(); });
   tk.whileBoxOpen = nullptr;
-  screens::Form1& form1 = program->Screens().Get<screens::Form1>();
+  screens::Form1& form1 = registry.Get<screens::Form1>();
 
   EXPECT_EQ(seenDuringLoad, std::vector<screens::Form1*>(5, &form1));
   playDayAnsweringYes();
-  EXPECT_EQ(&program->Screens().Get<screens::Form1>(), &form1);
+  EXPECT_EQ(&registry.Get<screens::Form1>(), &form1);
   std::size_t builds = 0, loads = 0;
   for (const auto& call : tk.calls()) {
     builds += call.brief() == "createWindow Form1";
@@ -210,6 +212,24 @@ TEST_F(ShowTest, ClosingTheBlackScreenIsIgnoredAndTheApologyStillComes) {
   tk.tick("Form5");
   EXPECT_EQ(tk.boxes().size(), 5u + 1u + 2u);
   EXPECT_TRUE(tk.ended());
+}
+
+// Every box opens where the user looks: over the screen in front, which owns it, or, with
+// none up, unowned where the screen shown last stood.
+TEST_F(ShowTest, EveryBoxOpensWhereTheUserLooks) {
+  startShow();
+  walkToQuestion();
+  tk.click("Form4", kCommand1);  // the next day's opening
+  walkToQuestion();
+  tk.click("Form4", kCommand2);  // the warning
+  tk.tick("Form5");              // the closing boxes
+  std::vector<std::string> places;
+  for (const testing_support::Call& box : tk.boxes()) places.push_back(box.window + "/" + box.over);
+  const std::vector<std::string> opening(5, "/"), again(5, "/Form4");
+  std::vector<std::string> expected = opening;
+  expected.insert(expected.end(), again.begin(), again.end());
+  expected.insert(expected.end(), {"Form4/Form4", "/Form5", "/Form5"});
+  EXPECT_EQ(places, expected);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ const struct {
     {Operation::SetLabel, u"ラベルの設定"},
     {Operation::Relayout, u"表示倍率に合わせた配置"},
     {Operation::KeepInReach, u"表示範囲に合わせた移動"},
+    {Operation::ReadMessages, u"メッセージの受信"},
 };
 
 TEST(FatalReport, EachOperationIsNamedInItsOwnWords) {

@@ -38,7 +38,7 @@ TEST_P(DpiChange, LaysTheScreenOutAgainAtTheNewDpi) {
   const ScreenPlan plan = AnyScreen(name);
   Built screen;
   ASSERT_TRUE(Build(plan, screen));
-  ASSERT_TRUE(screen.window->show(toolkit::Placement::Centred).ok);
+  ASSERT_TRUE(screen.window->show().ok);
   const toolkit::ScreenPixels before = ExpectedLayout(plan, screen.handle, 96);
   ASSERT_NO_FATAL_FAILURE(ExpectLaidOut(plan, screen.handle, before));
   ExpectIcons(screen.handle, IconsAt(96).big, IconsAt(96).small);
@@ -98,7 +98,7 @@ TEST_P(BlackScreenDpiChange, StillCoversItsMonitor) {
   const ScreenPlan plan = BlackScreen();
   Built screen;
   ASSERT_TRUE(Build(plan, screen));
-  ASSERT_TRUE(screen.window->show(toolkit::Placement::Centred).ok);
+  ASSERT_TRUE(screen.window->show().ok);
   if (!shown) {
     ASSERT_TRUE(screen.window->hide().ok);
   }
@@ -142,7 +142,7 @@ TEST(DpiChangeAfterAControlWent, LaysTheOthersOutAndReportsNothing) {
   const ScreenPlan plan = ShowScreen("Form1");
   Built screen;
   ASSERT_TRUE(Build(plan, screen));
-  ASSERT_TRUE(screen.window->show(toolkit::Placement::Centred).ok);
+  ASSERT_TRUE(screen.window->show().ok);
   std::size_t label = 0;
   while (plan.controls[label].kind != toolkit::ControlKind::Label) ++label;
   ASSERT_TRUE(DestroyWindow(

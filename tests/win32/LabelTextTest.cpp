@@ -27,7 +27,7 @@ TEST_P(LabelText, FridaysQuestionIsLaidOutWhole) {
   plan.controls[label].text = show.screen("Form1").control("Label1").text;
   Built screen;
   ASSERT_TRUE(Build(plan, screen));
-  ASSERT_TRUE(screen.window->show(toolkit::Placement::Centred).ok);
+  ASSERT_TRUE(screen.window->show().ok);
   if (dpi != 96) {
     SetWindowDpi(screen.handle, dpi);
     SendMessageW(screen.handle, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0);

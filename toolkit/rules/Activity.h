@@ -1,8 +1,9 @@
 // What the user did, as the timers' pace sees it. The 1 ms timers set titles and labels,
 // which only a handler of the show can change, and only a press or a key runs one: after
 // each of those the resting pacer beats again until every such timer has ticked
-// (toolkit/rules/Pacing.h). Each platform maps its own events onto these kinds where it
-// receives them and asks this table, so both wake on the same things.
+// (toolkit/rules/Pacing.h). Each platform maps its own events onto these kinds in its pump
+// and hands them to the input rules (InputArbiter.h), which also count what they weigh
+// themselves (a click, a key, a box's answer), so both wake on the same things.
 #pragma once
 
 namespace toolkit {

@@ -2,8 +2,8 @@
 // A person double-clicks out of habit: the first click's handler moves the show on, and
 // the second press, made within the system's double-click time and rectangle of the
 // first, lands on the next screen (or the box it opened), perhaps on its button. Such a
-// press is dropped wherever it lands; a click after that time is a click again. This
-// joins the press made before a show (PressFilter.h), which the platform still drops.
+// press is dropped wherever it lands; a click after that time is a click again. The input
+// rules (InputArbiter.h) weigh it after the press made before a show (PressFilter.h).
 #pragma once
 
 #include <cstdint>

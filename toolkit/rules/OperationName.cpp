@@ -20,8 +20,9 @@ constexpr std::u16string_view kOperationNames[] = {
     u"ラベルの設定",            // SetLabel
     u"表示倍率に合わせた配置",  // Relayout
     u"表示範囲に合わせた移動",  // KeepInReach
+    u"メッセージの受信",        // ReadMessages
 };
-static_assert(std::size(kOperationNames) == static_cast<std::size_t>(Operation::KeepInReach) + 1,
+static_assert(std::size(kOperationNames) == static_cast<std::size_t>(Operation::ReadMessages) + 1,
               "a name for every operation");
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A screen laid out in pixels at a DPI: its client size and each control's rectangle from
 // the twips of its layout, enlarged together when its texts need more room than the layout
-// was made for (see TextScale.h). Plain C++: the platform measures the texts in the face it
-// draws them in and applies the rectangles; this decides them, all at once.
+// was made for (see TextScale.h), and when its frame takes that size. Plain C++: the
+// platform measures the texts in the face it draws them in and applies the rectangles; this
+// decides them, all at once.
 #pragma once
 
 #include <span>
@@ -43,5 +44,17 @@ struct ScreenPixels {
 ScreenPixels LayOutScreen(int clientWidthTwips, int clientHeightTwips,
                           std::span<const PlacedControl> controls, const FaceMetrics& face,
                           int dpi);
+
+// What a screen is laid out again for: a new DPI, or a text added or changed (which may
+// have brought another face).
+enum class LayoutCause { Dpi, Text };
+
+// Whether the window's frame takes the new layout's client size. At a new DPI the window
+// already has the frame for that DPI (the one the system suggests, or its layout's own at
+// that DPI), which holds the layout unless its texts enlarged it past that DPI; after a text,
+// whenever the layout DPI or the face changed (`changed`).
+constexpr bool SizesFrame(LayoutCause cause, int layoutDpi, int dpi, bool changed) {
+  return cause == LayoutCause::Dpi ? layoutDpi != dpi : changed;
+}
 
 }  // namespace toolkit

@@ -9,9 +9,7 @@
 #include <string_view>
 
 #include "toolkit/Toolkit.h"
-#include "toolkit/rules/Activity.h"
 #include "toolkit/rules/Geometry.h"
-#include "toolkit/rules/Pacing.h"
 
 // The page's script. Texts are UTF-16 with their length in code units, names ASCII with
 // theirs in bytes; a function returning int returns 0 when the page lacks what it needs.
@@ -61,11 +59,6 @@ inline std::uint64_t Now() { return static_cast<std::uint64_t>(emscripten_get_no
 // The page's clock as the press rules count it: whole milliseconds that wrap around.
 inline std::uint32_t ClockMs(double ms) {
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
-}
-
-// What happened, told to the timers' pacer if it quickens the pace.
-inline void Note(TickPacer& pacer, Activity activity) {
-  if (QuickensPace(activity)) pacer.noteActivity();
 }
 
 inline int Length(std::u16string_view text) { return static_cast<int>(text.size()); }

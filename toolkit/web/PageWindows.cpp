@@ -5,55 +5,49 @@
 
 namespace toolkit::web {
 
-void PageWindows::add(WebWindow& window) { windows_.push_back({&window, 0}); }
+void PageWindows::add(WebWindow& window, const WindowLayout& layout) {
+  windows_.push_back(&window);
+  stands_.add(layout);
+}
 
 void PageWindows::forget(const WebWindow& window) {
-  if (WebWindow* known = find(window.id()); known == &window)
-    windows_[static_cast<std::size_t>(window.id())].window = nullptr;
+  if (find(window.id()) != &window) return;
+  windows_[Index(window.id())] = nullptr;
+  stands_.gone(Index(window.id()));
 }
 
 WebWindow* PageWindows::find(int id) const {
-  if (id < 0 || static_cast<std::size_t>(id) >= windows_.size()) return nullptr;
-  return windows_[static_cast<std::size_t>(id)].window;
+  if (id < 0 || Index(id) >= windows_.size()) return nullptr;
+  return windows_[Index(id)];
 }
 
 WebWindow* PageWindows::active() const {
-  const auto position = KeyWindow(stacking());
-  return position ? windows_[*position].window : nullptr;
+  const auto id = stands_.keyWindow();
+  return id ? windows_[*id] : nullptr;
 }
 
 void PageWindows::keepInReach() {
-  for (const Entry& entry : windows_)
-    if (entry.window) entry.window->keepInReach();
+  for (WebWindow* window : windows_)
+    if (window) window->keepInReach();
 }
 
-void PageWindows::shown(const WebWindow& window) {
-  if (find(window.id()) == &window)
-    windows_[static_cast<std::size_t>(window.id())].shownOrder = ++showCount_;
+void PageWindows::shown(int id) {
+  stands_.shown(Index(id), ClockMs(emscripten_get_now()));
   updatePageTitle();
 }
 
-void PageWindows::hidden(const WebWindow&) { updatePageTitle(); }
-
-void PageWindows::retitled(const WebWindow& window) {
-  if (window.visible()) updatePageTitle();
+void PageWindows::hidden(int id) {
+  stands_.hidden(Index(id));
+  updatePageTitle();
 }
 
-std::vector<StackedWindow> PageWindows::stacking() const {
-  std::vector<StackedWindow> stacking;
-  stacking.reserve(windows_.size());
-  for (const Entry& entry : windows_) {
-    if (entry.window)
-      stacking.push_back({entry.window->visible(), entry.window->taskbarEntry(), entry.shownOrder});
-    else
-      stacking.push_back({});  // gone: never visible
-  }
-  return stacking;
+void PageWindows::retitled(int id) {
+  if (stands_[Index(id)].shown) updatePageTitle();
 }
 
 void PageWindows::updatePageTitle() {
-  const auto position = TitleWindow(stacking());
-  const std::u16string* title = position ? &windows_[*position].window->title() : nullptr;
+  const auto id = stands_.titleWindow();
+  const std::u16string* title = id ? &windows_[*id]->title() : nullptr;
   if (title ? (pageTitleShown_ && *title == pageTitle_) : !pageTitleShown_) return;
   pageTitleShown_ = title != nullptr;
   if (title) {

@@ -1,13 +1,13 @@
 // The screens' windows in the page, by id, as the toolkit and every window share them:
-// the ids of the controls, the window that takes the keys, and the page's title, which is
-// what the taskbar would show.
+// the record of where each stands, the ids of the controls, the window that takes the keys,
+// and the page's title, which is what the taskbar would show.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "toolkit/rules/Stacking.h"
+#include "toolkit/Toolkit.h"
+#include "toolkit/rules/WindowStands.h"
 
 namespace toolkit::web {
 
@@ -17,13 +17,17 @@ class PageWindows {
  public:
   // The id of the window added next.
   int nextId() const { return static_cast<int>(windows_.size()); }
-  // A new window, whose id is nextId(); it is forgotten when it goes.
-  void add(WebWindow& window);
+  // A new window, built from `layout`, whose id is nextId(); it is forgotten when it goes.
+  void add(WebWindow& window, const WindowLayout& layout);
   void forget(const WebWindow& window);
   // The window of `id`, or nullptr if there is none (any more).
   WebWindow* find(int id) const;
   // The window that takes keys, or nullptr while none is visible.
   WebWindow* active() const;
+  // Where the window of `id` stands, and where it goes at its next show.
+  const WindowStand& stand(int id) const { return stands_[Index(id)]; }
+  Landing landingOf(int id) const { return stands_.landingOf(Index(id)); }
+  Placement placementOf(int id) const { return stands_.placementOf(Index(id)); }
 
   int newControlId() { return nextControl_++; }
 
@@ -31,21 +35,16 @@ class PageWindows {
   void keepInReach();
 
   // What the windows report: each may change the page's title.
-  void shown(const WebWindow& window);
-  void hidden(const WebWindow& window);
-  void retitled(const WebWindow& window);
+  void shown(int id);
+  void hidden(int id);
+  void retitled(int id);
 
  private:
-  struct Entry {
-    WebWindow* window;         // nullptr once it has gone; owned by its screen
-    std::uint64_t shownOrder;  // when it was last shown, counted in shows
-  };
-
-  std::vector<StackedWindow> stacking() const;
+  static WindowStands::Id Index(int id) { return static_cast<WindowStands::Id>(id); }
   void updatePageTitle();
 
-  std::vector<Entry> windows_;  // by id
-  std::uint64_t showCount_ = 0;
+  std::vector<WebWindow*> windows_;  // by id; nullptr once it has gone; owned by its screen
+  WindowStands stands_;              // by id
   int nextControl_ = 0;
   std::u16string pageTitle_;
   bool pageTitleShown_ = false;  // false: the page shows its own title

@@ -27,14 +27,14 @@ WebToolkit::~WebToolkit() = default;
 Status WebToolkit::createWindow(const WindowLayout& layout, WindowEvents& events,
                                 std::unique_ptr<Window>& out) {
   const int id = windows_.nextId();
+  const WindowStand stand = StandOf(layout);
   if (!web_create_window(id, layout.name.data(), Length(layout.name), layout.title.data(),
-                         Length(layout.title), layout.border == Border::FixedSingle,
-                         layout.programIcon, layout.maximized, layout.blackBackground,
-                         Css(layout.clientWidth), Css(layout.clientHeight)))
+                         Length(layout.title), stand.framed, layout.programIcon, stand.covering,
+                         layout.blackBackground, Css(layout.clientWidth), Css(layout.clientHeight)))
     return Status::Failed(kPageFailure);
-  auto window = std::make_unique<WebWindow>(WebWindow::Context{pacer_, presses_, windows_}, id,
-                                            layout, events);
-  windows_.add(*window);
+  auto window =
+      std::make_unique<WebWindow>(WebWindow::Context{pacer_, windows_}, id, layout, events);
+  windows_.add(*window, layout);
   out = std::move(window);
   return Status::Ok();
 }
@@ -46,10 +46,10 @@ void WebToolkit::messageBox(std::u16string_view text, std::u16string_view title,
   const std::u16string copy = BoxCopyText(title, text, {&kOkCaption, 1});
   web_open_box(box, text.data(), Length(text), title.data(), Length(title), alert.data(),
                Length(alert), kOkCaption.data(), Length(kOkCaption), copy.data(), Length(copy));
-  ++openBoxes_;
+  input_.boxOpened();
   while (!pump(box)) {
   }
-  --openBoxes_;
+  note(input_.boxAnswered());
   web_close_box(box);
 }
 
@@ -83,65 +83,85 @@ bool WebToolkit::pump(int box) {
     pacer_.beat(Now());
     return false;
   }
-  // Every event of the page, in every loop, comes here: the one place activity is noted.
-  Note(pacer_, ActivityOf(kind));
-  bool answered = false;
-  dispatch(kind, event, box, answered);
-  return answered;
-}
-
-void WebToolkit::dispatch(PageEventKind kind, const PageEvent& event, int box, bool& answered) {
-  const auto key = static_cast<Key>(event.key);
-  const bool shift = event.flags & kShiftFlag, repeated = event.flags & kRepeatedFlag;
-  if (kind == PageEventKind::Key) {
-    WebWindow* screen = windows_.active();
-    switch (KeyTargetOf(openBoxes_ > 0, screen != nullptr)) {
-      case KeyTarget::Box:
-        answered = KeyGoesOn(KeyTarget::Box, KeyOwner::Program, repeated) && KeyAnswersBox(key);
-        break;
-      case KeyTarget::Screen:
-        screen->key(key, shift, repeated);
-        break;
-      case KeyTarget::Nothing:
-        break;
-    }
-    return;
-  }
-  // Boxes or not, a window whose caption bar left the page comes back.
-  if (kind == PageEventKind::Resize) return windows_.keepInReach();
-  // A click on a button, a close box or a box's OK: the second click of a double click
-  // whose first changed the screen presses none of them.
-  const bool pressed = !std::isnan(event.pressedAt);
-  if (pressed && !presses_.passes({ClockMs(event.pressedAt), event.pressedX, event.pressedY}))
-    return;
-  dispatchPress(kind, event, box, answered);
-  if (pressed) presses_.released();
-}
-
-void WebToolkit::dispatchPress(PageEventKind kind, const PageEvent& event, int box,
-                               bool& answered) {
-  if (kind == PageEventKind::Close) {
-    if (WebWindow* window = windows_.find(event.window)) window->closeRequested(openBoxes_ > 0);
-    return;
-  }
-  if (openBoxes_ > 0) {
-    // A box is modal: the screens take no input until it is answered. Only the innermost
-    // box's loop runs, so an answer is for that box.
-    answered = kind == PageEventKind::Answer && event.control == box;
-    return;
-  }
+  // Every event of the page, in every loop, comes here.
+  note(InputArbiter::Seen(ActivityOf(kind)));
   switch (kind) {
-    case PageEventKind::Click:
-      if (WebWindow* window = windows_.find(event.window))
-        window->click(event.control, event.pressedAt);
-      break;
-    case PageEventKind::Close:
     case PageEventKind::Key:
+      return key(event);
+    case PageEventKind::Click:
+    case PageEventKind::Close:
     case PageEventKind::Answer:
+      return pointer(kind, event, box);
     case PageEventKind::Resize:
+      // Boxes or not, a window whose caption bar left the page comes back.
+      windows_.keepInReach();
+      break;
     case PageEventKind::None:
       break;
   }
+  return false;
+}
+
+Verdict WebToolkit::note(const Verdict& verdict) {
+  if (verdict.quickensPace) pacer_.noteActivity();
+  return verdict;
+}
+
+bool WebToolkit::key(const PageEvent& event) {
+  WebWindow* screen = windows_.active();
+  const KeyStroke stroke{static_cast<Key>(event.key), (event.flags & kShiftFlag) != 0,
+                         (event.flags & kRepeatedFlag) != 0};
+  const Verdict verdict =
+      note(input_.key(stroke, screen ? std::optional(screen->focusAt()) : std::nullopt));
+  switch (verdict.route) {
+    case Route::AnswerBox:
+      return true;
+    case Route::MoveFocus:
+      screen->moveFocus(verdict.focus);
+      break;
+    case Route::PressFocused:
+      screen->pressFocused();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+bool WebToolkit::pointer(PageEventKind kind, const PageEvent& event, int box) {
+  WebWindow* window = kind == PageEventKind::Answer ? nullptr : windows_.find(event.window);
+  if (kind != PageEventKind::Answer && !window) return false;
+  const Landing landing = window ? window->stands() : OnBox();
+  // Its press, where the page saw one (a click from assistive technology has none).
+  const bool pressed = !std::isnan(event.pressedAt);
+  if (pressed) {
+    const Verdict verdict =
+        note(input_.press({ClockMs(event.pressedAt), event.pressedX, event.pressedY}, landing));
+    if (verdict.route == Route::Drop) {
+      input_.release();
+      return false;
+    }
+  }
+  bool answered = false;
+  switch (kind) {
+    case PageEventKind::Answer:
+      // Only the innermost box's loop runs, so an answer is for that box.
+      answered = input_.boxOpen() && event.control == box;
+      break;
+    case PageEventKind::Close:
+      if (input_.closeRequest(CloseRequest::Window, window->stand().framed,
+                              window->stand().shown) == CloseOutcome::ToScreen)
+        window->closeRequested();
+      break;
+    case PageEventKind::Click:
+      if (note(input_.click(ClickBy::Button, landing)).route == Route::ToControl)
+        window->click(event.control);
+      break;
+    default:
+      break;
+  }
+  if (pressed) input_.release();
+  return answered;
 }
 
 }  // namespace toolkit::web

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "toolkit/Toolkit.h"
-#include "toolkit/rules/DoubleClick.h"
+#include "toolkit/rules/InputArbiter.h"
 #include "toolkit/rules/Pacing.h"
 #include "toolkit/web/PageEvents.h"
 #include "toolkit/web/PageWindows.h"
@@ -34,17 +34,19 @@ class WebToolkit final : public Toolkit {
   [[noreturn]] void fatal(Operation operation, Status status) override;
 
  private:
-  // Waits for the next event or beat and handles it. True once box `box` is answered.
+  // Waits for the next event or beat and hands it to the input rules, the one place the
+  // page's events meet them. True once box `box` is answered.
   bool pump(int box);
-  void dispatch(PageEventKind kind, const PageEvent& event, int box, bool& answered);
-  void dispatchPress(PageEventKind kind, const PageEvent& event, int box, bool& answered);
+  // A key, and a click on a button, a close box or a box's OK, as the rules have them.
+  bool key(const PageEvent& event);
+  bool pointer(PageEventKind kind, const PageEvent& event, int box);
+  Verdict note(const Verdict& verdict);
   [[noreturn]] void stop(bool failed, std::u16string_view report);
 
   TickPacer pacer_;
-  SecondClickFilter presses_;
+  InputArbiter input_;
   PageWindows windows_;
   int nextBox_ = 0;
-  int openBoxes_ = 0;
 };
 
 }  // namespace toolkit::web

@@ -5,11 +5,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "toolkit/rules/CloseRequest.h"
 #include "toolkit/rules/Focus.h"
 #include "toolkit/rules/Geometry.h"
 #include "toolkit/rules/Intervals.h"
-#include "toolkit/rules/PressFilter.h"
 #include "toolkit/rules/Reach.h"
 #include "toolkit/rules/TabOrder.h"
 #include "toolkit/web/Page.h"
@@ -77,13 +75,9 @@ struct OnPage {
 WebWindow::WebWindow(const Context& context, int id, const WindowLayout& layout,
                      WindowEvents& events)
     : pacer_(context.pacer),
-      presses_(context.presses),
       windows_(context.windows),
       id_(id),
       events_(events),
-      framed_(layout.border == Border::FixedSingle),
-      covering_(layout.maximized),
-      taskbarEntry_(layout.taskbarEntry),
       title_(layout.title) {}
 
 WebWindow::~WebWindow() { windows_.forget(*this); }
@@ -124,25 +118,22 @@ Status WebWindow::startTimer(const TimerLayout& layout, Handler onTick) {
   return Status::Ok();
 }
 
-Status WebWindow::show(Placement placement) {
+Status WebWindow::show() {
   // Its title and labels as they are now before it appears: a screen reader reads the
   // title as the window comes to the front.
   pacer_.refreshOwed(this);
   PageFrame frame;
   if (!web_show(id_, &frame)) return Status::Failed(kPageFailure);
-  if (!covering_) place(placement, frame);
-  visible_ = true;
-  shownAt_ = ClockMs(emscripten_get_now());
+  if (!stand().covering) place(windows_.placementOf(id_), frame);
   focus_ = FocusOnActivation(focus_, order_.size());
   if (focus_) web_focus(focused().control);
-  windows_.shown(*this);
+  windows_.shown(id_);
   return Status::Ok();
 }
 
 Status WebWindow::hide() {
   if (!web_hide(id_)) return Status::Failed(kPageFailure);
-  visible_ = false;
-  windows_.hidden(*this);
+  windows_.hidden(id_);
   return Status::Ok();
 }
 
@@ -152,41 +143,37 @@ Status WebWindow::setTitle(std::u16string_view title) {
     applied = true;
     return Checked(web_set_title(id_, whole.data(), Length(whole)));
   });
-  if (status.ok && applied) windows_.retitled(*this);
+  if (status.ok && applied) windows_.retitled(id_);
   return status;
 }
 
-void WebWindow::click(int control, double pressedAt) {
-  if (!visible_) return;
-  // The second click of a quick double click on the screen before: not for this one.
-  if (!std::isnan(pressedAt) &&
-      PressPrecedesShow(shownAt_.has_value(), shownAt_.value_or(0), ClockMs(pressedAt)))
-    return;
+void WebWindow::click(int control) {
   for (std::size_t position = 0; position < order_.size(); ++position) {
     CommandButton& button = buttons_[order_[position]];
     if (button.control != control) continue;
     focus_ = position;
-    // Its press changes the screen: a second click of it presses nothing on the next.
-    presses_.clicked();
     button.onClick();
     return;
   }
 }
 
-void WebWindow::key(Key key, bool shift, bool repeated) {
-  if (!focus_) return;
-  const KeyAction action = ScreenKeyAction(key, shift, repeated);
-  if (action == KeyAction::Press) return focused().onClick();
-  if (const std::size_t focus = FocusAfter(action, *focus_, order_.size()); focus != *focus_) {
-    focus_ = focus;
-    web_focus(focused().control);
-  }
+void WebWindow::moveFocus(std::size_t position) {
+  if (!focus_ || position >= order_.size() || position == *focus_) return;
+  focus_ = position;
+  web_focus(focused().control);
 }
 
-void WebWindow::closeRequested(bool boxOpen) {
-  if (OutcomeOf(CloseRequest::Window, {framed_, visible_, boxOpen}) == CloseOutcome::ToScreen)
-    events_.onCloseRequest();
+void WebWindow::pressFocused() {
+  if (focus_) focused().onClick();
 }
+
+void WebWindow::closeRequested() { events_.onCloseRequest(); }
+
+Landing WebWindow::stands() const { return windows_.landingOf(id_); }
+
+const WindowStand& WebWindow::stand() const { return windows_.stand(id_); }
+
+FocusAt WebWindow::focusAt() const { return {focus_.value_or(order_.size()), order_.size()}; }
 
 // The page is the one monitor: where a window goes, as the placement and reach rules have
 // it, at whole device pixels so that the pictures stay crisp.
@@ -196,7 +183,7 @@ void WebWindow::place(Placement placement, const PageFrame& frame) {
 }
 
 void WebWindow::keepInReach() {
-  if (!visible_ || covering_) return;
+  if (!stand().shown || stand().covering) return;
   PageFrame frame;
   if (!web_frame(id_, &frame))
     return events_.onFailure(Operation::KeepInReach, Status::Failed(kPageFailure));

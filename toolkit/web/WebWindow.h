@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "toolkit/Toolkit.h"
-#include "toolkit/rules/DoubleClick.h"
-#include "toolkit/rules/Keys.h"
+#include "toolkit/rules/InputArbiter.h"
 #include "toolkit/rules/Pacing.h"
 #include "toolkit/rules/ShownText.h"
+#include "toolkit/rules/WindowStands.h"
 #include "toolkit/web/PageEvents.h"
 
 namespace toolkit::web {
@@ -27,7 +27,6 @@ class WebWindow final : public Window {
   // them once it is made.
   struct Context {
     TickPacer& pacer;
-    SecondClickFilter& presses;
     PageWindows& windows;
   };
 
@@ -42,23 +41,27 @@ class WebWindow final : public Window {
   Status addLabel(const LabelLayout& layout, Label*& out) override;
   Status addButton(const ButtonLayout& layout, Handler onClick) override;
   Status startTimer(const TimerLayout& layout, Handler onTick) override;
-  Status show(Placement placement) override;
+  Status show() override;
   Status hide() override;
   Status setTitle(std::u16string_view title) override;
 
-  // A mouse click on one of the buttons; `pressedAt` is when its press was made, on the
-  // page's clock (ms), or NaN if unknown.
-  void click(int control, double pressedAt);
-  void key(Key key, bool shift, bool repeated);
-  // A click on the window's close box, while a box is open or not.
-  void closeRequested(bool boxOpen);
+  // What the input rules (toolkit/rules/InputArbiter.h) let through, from the page's pump:
+  // a click on one of the buttons, the focus moved to the button at `position` in tab order
+  // or the focused button pressed, and a close request that reaches the screen.
+  void click(int control);
+  void moveFocus(std::size_t position);
+  void pressFocused();
+  void closeRequested();
+  // Where a press or click on the window lands, and where its focus is, as the rules weigh
+  // them.
+  Landing stands() const;
+  FocusAt focusAt() const;
   // The page's visible area changed: a shown window whose caption bar left it comes back
   // just far enough.
   void keepInReach();
 
   int id() const { return id_; }
-  bool visible() const { return visible_; }
-  bool taskbarEntry() const { return taskbarEntry_; }
+  const WindowStand& stand() const;
   const std::u16string& title() const { return title_.text(); }
 
  private:
@@ -72,18 +75,14 @@ class WebWindow final : public Window {
   void place(Placement placement, const PageFrame& frame);
 
   TickPacer& pacer_;
-  SecondClickFilter& presses_;
   PageWindows& windows_;
   const int id_;
   WindowEvents& events_;
-  const bool framed_, covering_, taskbarEntry_;
   ShownText title_;
   std::vector<std::unique_ptr<Label>> labels_;
   std::vector<CommandButton> buttons_;  // in layout order
   std::vector<std::size_t> order_;      // positions in buttons_, in tab order
   std::optional<std::size_t> focus_;    // position in order_, once shown with buttons
-  bool visible_ = false;
-  std::optional<std::uint32_t> shownAt_;  // on the page's clock; none before the first show
 };
 
 }  // namespace toolkit::web

@@ -48,8 +48,7 @@ void Clock::beat() {
   repace();
 }
 
-void Clock::noteActivity(Activity activity) {
-  if (!QuickensPace(activity)) return;
+void Clock::quicken() {
   pacer_.noteActivity();
   // A failed reset keeps the old pace: the timers only tick more or less often.
   repace();

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include "toolkit/Toolkit.h"
-#include "toolkit/rules/Activity.h"
 #include "toolkit/rules/Pacing.h"
 #include "toolkit/win32/Handles.h"
 #include "toolkit/win32/WindowProc.h"
@@ -25,9 +24,8 @@ class Clock {
   Status add(int intervalMs, Handler onTick, const void* owner);
   // Before `owner` is shown: its refreshes that owe a tick have it now.
   void refreshOwed(const void* owner);
-  // What a screen window received: a beat soon if it is what the timers follow (a click
-  // or a key).
-  void noteActivity(Activity activity);
+  // The user did what the timers follow (toolkit/rules/InputArbiter.h): a beat soon.
+  void quicken();
   // No tick any more: at program end and before the fatal report, the clock's window goes.
   void stop() { window_.reset(); }
 

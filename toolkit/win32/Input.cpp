@@ -1,23 +1,97 @@
 #include "toolkit/win32/Input.h"
 
+#include "toolkit/win32/Clock.h"
+#include "toolkit/win32/HeldClose.h"
+#include "toolkit/win32/ScreenWindow.h"
+
 namespace toolkit::win32 {
 
-namespace {}  // namespace
+namespace {
 
-bool KeptFromBox(InputState& input, const MSG& message) {
-  if (IsKeyDownOrCharacter(message.message) &&
-      !KeyGoesOn(KeyTarget::Box, KeyOwnerOf(message.message), IsRepeat(message.lParam)))
-    return true;
-  if (IsPress(message.message)) {
-    input.presses.setSpan(SystemDoubleClick());
-    if (!input.presses.passes(PressOf(message))) return true;
-  }
-  return false;
+KeyStroke KeyStrokeOf(const MSG& message) {
+  const bool character = message.message == WM_CHAR || message.message == WM_SYSCHAR;
+  return {character ? Key::Other : KeyOfVirtualKey(message.wParam), GetKeyState(VK_SHIFT) < 0,
+          IsRepeat(message.lParam), KeyOwnerOf(message.message), character};
 }
+
+// The screen window a message is for, its controls' included; nullptr for any other.
+ScreenWindow* ScreenOf(const MSG& message) {
+  return message.hwnd ? ScreenWindow::FromHandle(GetAncestor(message.hwnd, GA_ROOT)) : nullptr;
+}
+
+}  // namespace
 
 DoubleClickSpan SystemDoubleClick() {
   return {static_cast<std::uint32_t>(GetDoubleClickTime()), GetSystemMetrics(SM_CXDOUBLECLK),
           GetSystemMetrics(SM_CYDOUBLECLK)};
 }
+
+Verdict Input::note(const Verdict& verdict) {
+  if (verdict.quickensPace) clock_.quicken();
+  return verdict;
+}
+
+void Input::deliver(MSG& message) {
+  route(message);
+  // A click after this is no longer the press's own.
+  if (message.message == WM_LBUTTONUP) arbiter_.release();
+}
+
+void Input::route(MSG& message) {
+  note(InputArbiter::Seen(ActivityOf(message.message)));
+  if (ScreenWindow* screen = ScreenOf(message)) {
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    // A held Alt+F4's repeat, as a window manager's close request, closes no screen.
+    if (KeptAsHeldClose(screen->heldClose(), message)) return;
+    if (IsPress(message.message)) {
+      // Windows itself sends a press to the window under the pointer when it is made;
+      // Wine decides only when it is read.
+      arbiter_.setSpan(SystemDoubleClick());
+      if (note(arbiter_.press(PressOf(message), screen->stands())).route == Route::Drop) return;
+    }
+    if (IsKeyDownOrCharacter(message.message)) {
+      const Verdict verdict = note(arbiter_.key(KeyStrokeOf(message), screen->focusAt()));
+      switch (verdict.route) {
+        case Route::MoveFocus:
+          screen->focusButton(verdict.focus);
+          return;
+        case Route::Drop:
+          // Kept from the dialog manager, a repeat is never translated into the character
+          // that would follow it.
+          return;
+        default:
+          // The dialog manager turns Enter into IDOK, and the focused button takes Space.
+          break;
+      }
+    }
+    if (IsDialogMessageW(root, &message)) return;
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+bool Input::keptFromBox(const MSG& message) {
+  note(InputArbiter::Seen(ActivityOf(message.message)));
+  if (IsKeyDownOrCharacter(message.message))
+    return note(arbiter_.key(KeyStrokeOf(message), std::nullopt)).route == Route::Drop;
+  if (IsPress(message.message)) {
+    const ScreenWindow* screen = ScreenOf(message);
+    arbiter_.setSpan(SystemDoubleClick());
+    return note(arbiter_.press(PressOf(message), screen ? screen->stands() : OnBox())).route ==
+           Route::Drop;
+  }
+  return false;
+}
+
+bool Input::clicks(ClickBy by, const Landing& landing) {
+  return note(arbiter_.click(by, landing)).route == Route::ToControl;
+}
+
+void Input::nextControl(ScreenWindow& screen, bool backwards) {
+  const Verdict verdict = note(arbiter_.key({Key::Tab, backwards}, screen.focusAt()));
+  if (verdict.route == Route::MoveFocus) screen.focusButton(verdict.focus);
+}
+
+void Input::boxAnswered() { note(arbiter_.boxAnswered()); }
 
 }  // namespace toolkit::win32

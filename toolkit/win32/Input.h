@@ -1,14 +1,20 @@
-// The keyboard and mouse messages of Windows as the rules name them, what the program's
-// input has been, and the keys and presses the rules keep from a message box.
+// The program's input: the keyboard and mouse messages of Windows as the rules name them,
+// and the one place that hands them to the input rules (toolkit/rules/InputArbiter.h) and
+// does what they say: the program's message pump, the filter of a box's own loop, a button's
+// click and a close request as its window receives them.
 #pragma once
 
 #include <windows.h>
 
 #include "toolkit/rules/Activity.h"
 #include "toolkit/rules/DoubleClick.h"
+#include "toolkit/rules/InputArbiter.h"
 #include "toolkit/rules/Keys.h"
 
 namespace toolkit::win32 {
+
+class Clock;
+class ScreenWindow;
 
 inline Key KeyOfVirtualKey(WPARAM virtualKey) {
   struct Named {
@@ -53,14 +59,8 @@ inline Press PressOf(const MSG& message) {
 // in the settings counts at once.
 DoubleClickSpan SystemDoubleClick();
 
-// What the program's input has been, shared by the toolkit, every screen window and the
-// open boxes: the presses the second-click rule weighs.
-struct InputState {
-  SecondClickFilter presses;
-};
-
-// What a message to a screen window tells the timers' pace: a button's click, by the
-// mouse, a key or another program, reaches its screen as a WM_COMMAND.
+// What a message the program's loop or a box's loop read tells the timers' pace. A
+// button's click, sent to its screen whatever made it, is weighed as a click (Input::clicks).
 inline Activity ActivityOf(UINT message) {
   switch (message) {
     case WM_COMMAND:
@@ -88,8 +88,39 @@ inline Activity ActivityOf(UINT message) {
   }
 }
 
-// Whether the rules keep `message`, read by a message box's own loop, from the box
-// (toolkit/win32/OpenBox.h).
-bool KeptFromBox(InputState& input, const MSG& message);
+// The program's input as the rules weigh it, shared by the toolkit, every screen window and
+// the open boxes. What the user did quickens the clock.
+class Input {
+ public:
+  explicit Input(Clock& clock) : clock_(clock) {}
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  // One message the program's loop read, to its window as the rules have it.
+  void deliver(MSG& message);
+  // Whether `message`, read by a message box's own loop, is kept from the box
+  // (toolkit/win32/OpenBox.h).
+  bool keptFromBox(const MSG& message);
+  // A button of a screen standing as `landing` says is clicked: whether its handler runs.
+  bool clicks(ClickBy by, const Landing& landing);
+  // The dialog manager's move of the focus on `screen` (WM_NEXTDLGCTL), as Tab or
+  // Shift+Tab would move it.
+  void nextControl(ScreenWindow& screen, bool backwards);
+  // A message box opens, and is answered.
+  void boxOpened() { arbiter_.boxOpened(); }
+  void boxAnswered();
+  bool boxOpen() const { return arbiter_.boxOpen(); }
+  // What a close request to a screen's window does.
+  CloseOutcome closeRequest(CloseRequest request, bool framed, bool visible) const {
+    return arbiter_.closeRequest(request, framed, visible);
+  }
+
+ private:
+  void route(MSG& message);
+  Verdict note(const Verdict& verdict);
+
+  Clock& clock_;
+  InputArbiter arbiter_;
+};
 
 }  // namespace toolkit::win32

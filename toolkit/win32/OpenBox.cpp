@@ -21,7 +21,7 @@ bool IsBox(HWND window) {
 
 }  // namespace
 
-OpenBox::OpenBox(InputState& input, HWND reference) : input_(input), outer_(innermost) {
+OpenBox::OpenBox(Input& input, HWND reference) : input_(input), outer_(innermost) {
   RECT frame{};
   haveReference_ = reference && GetWindowRect(reference, &frame);
   reference_ = FromRect(frame);
@@ -31,15 +31,13 @@ OpenBox::OpenBox(InputState& input, HWND reference) : input_(input), outer_(inne
     filter_.reset(SetWindowsHookExW(WH_MSGFILTER, &OpenBox::OnBoxMessage, nullptr, thread));
   }
   innermost = this;
+  input_.boxOpened();
 }
 
 OpenBox::~OpenBox() {
-  // The press that answered the box, if one did, is done with.
-  input_.presses.released();
+  input_.boxAnswered();
   innermost = outer_;
 }
-
-bool OpenBox::Any() { return innermost != nullptr; }
 
 LRESULT CALLBACK OpenBox::OnCbt(int code, WPARAM wParam, LPARAM lParam) {
   // The first box activated is the one just opened; the activations after it (the box
@@ -56,7 +54,7 @@ LRESULT CALLBACK OpenBox::OnCbt(int code, WPARAM wParam, LPARAM lParam) {
 // that returns nonzero keeps the message from the box.
 LRESULT CALLBACK OpenBox::OnBoxMessage(int code, WPARAM wParam, LPARAM lParam) {
   if (code == MSGF_DIALOGBOX && innermost &&
-      KeptFromBox(innermost->input_, *reinterpret_cast<const MSG*>(lParam)))
+      innermost->input_.keptFromBox(*reinterpret_cast<const MSG*>(lParam)))
     return TRUE;
   // A held Alt+F4's repeat, as a window manager's close request, answers no box.
   if (code == MSGF_DIALOGBOX && innermost &&

@@ -21,27 +21,24 @@
 
 namespace toolkit::win32 {
 
-struct InputState;
+class Input;
 
 class OpenBox {
  public:
   // For the next box opened on this thread while this lives: it opens on the monitor of
   // `reference`, or of the primary when that is nullptr, and `input` weighs its keys and
-  // presses.
-  OpenBox(InputState& input, HWND reference);
+  // presses and hears when it opens and is answered.
+  OpenBox(Input& input, HWND reference);
   ~OpenBox();
   OpenBox(const OpenBox&) = delete;
   OpenBox& operator=(const OpenBox&) = delete;
-
-  // Whether a box of the program is open now.
-  static bool Any();
 
  private:
   static LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK OnBoxMessage(int code, WPARAM wParam, LPARAM lParam);
   void place(HWND box) const;
 
-  InputState& input_;
+  Input& input_;
   OpenBox* outer_;  // the box still open below this one
   bool haveReference_ = false;
   toolkit::Rect reference_;

@@ -2,7 +2,7 @@
 // their tab order.
 #include "toolkit/rules/TabOrder.h"
 #include "toolkit/win32/Assets.h"
-#include "toolkit/win32/ButtonHover.h"
+#include "toolkit/win32/ControlSubclass.h"
 #include "toolkit/win32/ScreenWindow.h"
 #include "toolkit/win32/Text.h"
 
@@ -72,7 +72,7 @@ Status ScreenWindow::addControl(Control control, const wchar_t* className, DWORD
     if (!status.ok) return status;
   }
   assets_.noteText(added.text.text());
-  return applyLayout(LayoutCause::Text);
+  return layOutAgain(LayoutCause::Text);
 }
 
 // The dialog manager's Tab follows the children's z-order: put the labels and buttons in
@@ -104,7 +104,7 @@ Status ScreenWindow::setLabelText(std::size_t index, std::u16string_view text) {
     if (!SetWindowTextW(control.window, Wide(shown))) return LastErrorStatus();
     if (!control.autoSize) return Status::Ok();
     assets_.noteText(shown);
-    return applyLayout(LayoutCause::Text);
+    return layOutAgain(LayoutCause::Text);
   });
 }
 

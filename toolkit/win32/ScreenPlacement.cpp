@@ -47,7 +47,7 @@ Status ScreenWindow::place(Placement placement) {
 void ScreenWindow::onDisplayChange() {
   if (!IsWindowVisible(window_.get())) return;
   const Status status =
-      layout_.maximized ? coverMonitor(window_.get(), SWP_NOACTIVATE) : keepInReach();
+      stand().covering ? coverMonitor(window_.get(), SWP_NOACTIVATE) : keepInReach();
   if (!status.ok) events_.onFailure(Operation::KeepInReach, status);
 }
 

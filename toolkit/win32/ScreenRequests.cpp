@@ -2,8 +2,9 @@
 // change of DPI. Each is taken only as far as the rules and the window itself confirm it.
 #include "toolkit/rules/DpiChange.h"
 #include "toolkit/rules/Geometry.h"
+#include "toolkit/rules/ScreenLayout.h"
 #include "toolkit/win32/Dpi.h"
-#include "toolkit/win32/OpenBox.h"
+#include "toolkit/win32/Input.h"
 #include "toolkit/win32/ScreenWindow.h"
 #include "toolkit/win32/SystemCommand.h"
 
@@ -11,13 +12,15 @@ namespace toolkit::win32 {
 
 namespace {
 
-// The rectangle of `window` laid out for `dpi` at the size its layout was made for, its
-// top-left corner kept; the screen enlarges it from there when its texts need it.
+// The rectangle of `window` laid out for `dpi` at the size its layout was made for (the
+// rule's, before its texts are measured), its top-left corner kept; the screen enlarges it
+// from there when its texts need it.
 RECT FrameAt(HWND window, const WindowLayout& layout, DWORD style, DWORD exStyle, UINT dpi) {
   RECT frame{};
   GetWindowRect(window, &frame);
-  RECT sized{0, 0, TwipsToPixels(layout.clientWidth, static_cast<int>(dpi)),
-             TwipsToPixels(layout.clientHeight, static_cast<int>(dpi))};
+  const ScreenPixels pixels =
+      LayOutScreen(layout.clientWidth, layout.clientHeight, {}, {}, static_cast<int>(dpi));
+  RECT sized{0, 0, pixels.clientWidth, pixels.clientHeight};
   if (!ClientToWindowRect(sized, style, exStyle, dpi)) return frame;
   OffsetRect(&sized, frame.left - sized.left, frame.top - sized.top);
   return sized;
@@ -25,13 +28,12 @@ RECT FrameAt(HWND window, const WindowLayout& layout, DWORD style, DWORD exStyle
 
 }  // namespace
 
-CloseTarget ScreenWindow::closeTarget() const {
-  return {layout_.border == Border::FixedSingle, IsWindowVisible(window_.get()) != FALSE,
-          OpenBox::Any()};
+CloseOutcome ScreenWindow::closeOutcome(CloseRequest request) const {
+  return input_.closeRequest(request, stand().framed, stand().shown);
 }
 
 void ScreenWindow::onCloseRequest(CloseRequest request) {
-  switch (OutcomeOf(request, closeTarget())) {
+  switch (closeOutcome(request)) {
     case CloseOutcome::Refused:
       break;
     case CloseOutcome::ToScreen:
@@ -47,15 +49,14 @@ bool ScreenWindow::takesSystemCommand(WPARAM wParam) const {
   // Only what the frame offers, whoever asks. The window menu's close, and Alt+F4, are
   // refused before they become a WM_CLOSE.
   const HWND window = window_.get();
-  const CloseTarget target = closeTarget();
   switch (
-      OutcomeOf(SystemCommandOf(wParam), {target.framed, IsIconic(window) || IsZoomed(window)})) {
+      OutcomeOf(SystemCommandOf(wParam), {stand().framed, IsIconic(window) || IsZoomed(window)})) {
     case SystemCommandOutcome::Taken:
       return true;
     case SystemCommandOutcome::Refused:
       return false;
     case SystemCommandOutcome::AsCloseRequest:
-      return OutcomeOf(CloseRequest::Window, target) != CloseOutcome::Refused;
+      return closeOutcome(CloseRequest::Window) != CloseOutcome::Refused;
   }
   return false;
 }

@@ -11,7 +11,6 @@ namespace toolkit::win32 {
 namespace {
 
 ATOM screenClass = 0;  // set once by Register
-HWND lastShown = nullptr;
 
 BOOL CALLBACK AddScreen(HWND window, LPARAM list) {
   if (ScreenWindow::FromHandle(window))
@@ -26,11 +25,13 @@ ScreenWindow::ScreenWindow(const Context& context, const WindowLayout& layout, W
       clock_(context.clock),
       assets_(context.assets),
       input_(context.input),
+      stands_(context.stands),
+      id_(context.stands.add(layout)),
       events_(events),
       layout_(layout),
       title_(layout.title) {}
 
-ScreenWindow::~ScreenWindow() = default;
+ScreenWindow::~ScreenWindow() { stands_.gone(id_); }
 
 Status ScreenWindow::Register(HINSTANCE instance) {
   WNDCLASSEXW windowClass = WindowClassOf<ScreenWindow>(instance, kScreenClass);
@@ -46,15 +47,12 @@ ScreenWindow* ScreenWindow::FromHandle(HWND window) {
   return reinterpret_cast<ScreenWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-HWND ScreenWindow::VisibleScreen(HWND except) {
-  const HWND active = GetActiveWindow();
-  if (active != except && FromHandle(active) && IsWindowVisible(active)) return active;
+HWND ScreenWindow::HandleOf(std::optional<WindowStands::Id> id) {
+  if (!id) return nullptr;
   for (const HWND window : All())
-    if (window != except && IsWindowVisible(window)) return window;
+    if (FromHandle(window)->id_ == *id) return window;
   return nullptr;
 }
-
-HWND ScreenWindow::LastShown() { return lastShown; }
 
 std::vector<HWND> ScreenWindow::All() {
   std::vector<HWND> screens;
@@ -63,14 +61,14 @@ std::vector<HWND> ScreenWindow::All() {
 }
 
 DWORD ScreenWindow::style() const {
-  const DWORD frame = layout_.border == Border::FixedSingle ? WS_CAPTION | WS_SYSMENU : WS_POPUP;
+  const DWORD frame = stand().framed ? WS_CAPTION | WS_SYSMENU : WS_POPUP;
   return frame | WS_CLIPCHILDREN;
 }
 
 DWORD ScreenWindow::exStyle() const {
   DWORD extended = 0;
-  if (!layout_.taskbarEntry) extended |= WS_EX_TOOLWINDOW;
-  if (layout_.maximized) extended |= WS_EX_TOPMOST;
+  if (!stand().taskbarEntry) extended |= WS_EX_TOOLWINDOW;
+  if (stand().covering) extended |= WS_EX_TOPMOST;
   return extended;
 }
 
@@ -89,8 +87,6 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
     if (message == WM_NCCREATE) EnableNonClientScaling(window);
     return DefWindowProcW(window, message, wParam, lParam);
   }
-  // Whatever loop it came through, and sent by whomever: a button's click comes here.
-  clock_.noteActivity(ActivityOf(message));
   switch (message) {
     case WM_CLOSE:
       // The window is never destroyed by a close request: the screen decides, if the
@@ -116,7 +112,7 @@ LRESULT ScreenWindow::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM
       if (LOWORD(lParam)) {
         focusControl(reinterpret_cast<HWND>(wParam));
       } else {
-        moveFocus(wParam ? KeyAction::FocusPrevious : KeyAction::FocusNext);
+        input_.nextControl(*this, wParam != 0);
       }
       return 0;
     case WM_DISPLAYCHANGE:
@@ -152,9 +148,8 @@ void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
       return;
     const Control& control = controls_[static_cast<std::size_t>(index)];
     if (control.kind != ControlKind::Button || control.window != from) return;
-    // The press being released, if any, made this click: it changes the screen.
-    input_.presses.clicked();
-    control.onClick();
+    // Whatever loop it came through, and sent by whomever.
+    if (input_.clicks(ClickBy::Button, stands())) control.onClick();
     return;
   }
   // Enter reaches a window that is not a dialog as IDOK from the dialog manager: the
@@ -163,7 +158,7 @@ void ScreenWindow::onCommand(WPARAM wParam, LPARAM lParam) {
   const HWND focus = GetFocus();
   for (const Control& control : controls_) {
     if (control.kind == ControlKind::Button && control.window == focus && IsWindowEnabled(focus)) {
-      control.onClick();
+      if (input_.clicks(ClickBy::Key, stands())) control.onClick();
       return;
     }
   }
@@ -173,26 +168,27 @@ Status ScreenWindow::startTimer(const TimerLayout& layout, Handler onTick) {
   return clock_.add(layout.intervalMs, std::move(onTick), this);
 }
 
-Status ScreenWindow::show(Placement placement) {
+Status ScreenWindow::show() {
   // Its title and labels as they are now before it becomes visible: a screen reader reads
   // the title as the window comes to the front.
   clock_.refreshOwed(this);
   heldClose_ = HeldCloseFromNow();
   const HWND window = window_.get();
-  Status status = prepareArtwork();
+  Status status = layOutFirst();
+  if (status.ok) status = prepareArtwork();
   if (!status.ok) return status;
-  if (layout_.maximized) {
-    // The whole monitor of the screen it follows, taskbar included.
-    status = coverMonitor(VisibleScreen(window), SWP_SHOWWINDOW);
+  if (stand().covering) {
+    // The whole monitor, taskbar included, where the user looks: that of the screen in
+    // front, else of the screen it follows, hidden just before.
+    status = coverMonitor(HandleOf(stands_.boxPlace()), SWP_SHOWWINDOW);
   } else {
-    status = place(placement);
+    status = place(stands_.placementOf(id_));
     SetLastError(0);
     if (status.ok) ShowWindow(window, SW_SHOW);
   }
   if (!status.ok) return status;
   if (!IsWindowVisible(window)) return LastErrorStatus();
-  shownAt_ = GetTickCount();
-  lastShown = window;
+  stands_.shown(id_, GetTickCount());
   // Windows may refuse the foreground to a process the user is not working in; the window
   // is shown all the same, so that is no failure.
   SetForegroundWindow(window);
@@ -204,6 +200,7 @@ Status ScreenWindow::hide() {
   SetLastError(0);
   ShowWindow(window, SW_HIDE);
   if (IsWindowVisible(window)) return LastErrorStatus();
+  stands_.hidden(id_);
   return Status::Ok();
 }
 

@@ -57,7 +57,7 @@ void Win32Toolkit::start() {
 Status Win32Toolkit::createWindow(const WindowLayout& layout, WindowEvents& events,
                                   std::unique_ptr<Window>& out) {
   auto window = std::make_unique<ScreenWindow>(
-      ScreenWindow::Context{instance_, clock_, assets_, input_}, layout, events);
+      ScreenWindow::Context{instance_, clock_, assets_, input_, stands_}, layout, events);
   const Status status = window->create();
   if (status.ok) out = std::move(window);
   return status;
@@ -66,11 +66,12 @@ Status Win32Toolkit::createWindow(const WindowLayout& layout, WindowEvents& even
 void Win32Toolkit::messageBox(std::u16string_view text, std::u16string_view title, BoxKind kind) {
   const std::u16string boxText(text);
   const std::u16string boxTitle(title);
-  // A visible screen owns the box and takes no input until it is dismissed; with none, the
-  // box has no owner and opens where the screen shown last was. Its one answer is OK: a box
-  // Windows cannot open is taken as answered, and the show goes on.
-  const HWND owner = ScreenWindow::VisibleScreen();
-  const OpenBox open(input_, owner ? owner : ScreenWindow::LastShown());
+  // It opens where the user looks (WindowStands.h): the screen in front owns it and takes no
+  // input until it is answered; with none, it has no owner and opens where the screen shown
+  // last was. Its one answer is OK: a box Windows cannot open is taken as answered, and the
+  // show goes on.
+  const HWND owner = ScreenWindow::HandleOf(stands_.boxOwner());
+  const OpenBox open(input_, ScreenWindow::HandleOf(stands_.boxPlace()));
   MessageBoxW(owner, Wide(boxText), Wide(boxTitle), MB_OK | IconOf(kind));
 }
 
@@ -78,31 +79,13 @@ void Win32Toolkit::run() {
   MSG message;
   for (;;) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got == 0 || got == -1) return;
-    deliver(message);
-    // A click after this is no longer the press's own.
-    if (message.message == WM_LBUTTONUP) input_.presses.released();
+    // The loop has one way out, the program's end. A failed read is reported and ends the
+    // program with exit code 1; a WM_QUIT, which the program never posts, is another
+    // program's and ends nothing.
+    if (got == -1) fatal(Operation::ReadMessages, LastErrorStatus());
+    if (got == 0) continue;
+    input_.deliver(message);
   }
-}
-
-void Win32Toolkit::deliver(MSG& message) {
-  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (ScreenWindow* screen = ScreenWindow::FromHandle(root)) {
-    // A held Alt+F4's repeat, as a window manager's close request, closes no screen.
-    if (KeptAsHeldClose(screen->heldClose(), message)) return;
-    if (IsPress(message.message)) {
-      // Windows itself sends a press to the window under the pointer when it is made;
-      // Wine decides only when it is read.
-      if (screen->pressedBeforeShown(message.time)) return;
-      input_.presses.setSpan(SystemDoubleClick());
-      if (!input_.presses.passes(PressOf(message))) return;
-    }
-    // The focus keys and a held key's repeats as the rules have them; then the dialog
-    // manager gives the screens Space and Enter on their buttons.
-    if (screen->takeKey(message) || IsDialogMessageW(root, &message)) return;
-  }
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
 }
 
 // No tick any more, and every screen window goes.
@@ -122,7 +105,9 @@ void Win32Toolkit::fatal(Operation operation, Status status) {
       FatalReportText(operation, status.systemError, SystemErrorText(status.systemError));
   const std::u16string title(kFatalReportTitle);
   // No window of the program is left to own it; it asks for the foreground so that it does
-  // not open behind other programs' windows. Shown or not, the program ends with code 1.
+  // not open behind other programs' windows. It is an open box like any other, the innermost
+  // one if it opens while another box is open. Shown or not, the program ends with code 1.
+  const OpenBox open(input_, nullptr);
   MessageBoxW(nullptr, Wide(text), Wide(title), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
   ExitProcess(1);
 }

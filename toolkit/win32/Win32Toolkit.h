@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "toolkit/Toolkit.h"
+#include "toolkit/rules/WindowStands.h"
 #include "toolkit/win32/Assets.h"
 #include "toolkit/win32/Clock.h"
 #include "toolkit/win32/Input.h"
@@ -32,14 +33,13 @@ class Win32Toolkit final : public Toolkit {
   [[noreturn]] void fatal(Operation operation, Status status) override;
 
  private:
-  // One message the program's loop read, to its window as the rules have it.
-  void deliver(MSG& message);
   void stopEverything();
 
   HINSTANCE instance_;
   Clock clock_;
   Assets assets_;
-  InputState input_;
+  Input input_{clock_};
+  WindowStands stands_;
 };
 
 }  // namespace toolkit::win32

@@ -38,7 +38,7 @@ int main() {
   // A timer that keeps its time, busy or at rest.
   window->startTimer({.intervalMs = 50}, Tick);
   toolkit.messageBox(u"outer", u"outer", toolkit::BoxKind::Stop);
-  window->show(toolkit::Placement::Centred);
+  window->show();
   const int answeredAfter = ticks;
   for (;;) {
     // Ticks go on after both boxes: the title counts them.

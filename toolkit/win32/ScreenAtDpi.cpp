@@ -3,11 +3,10 @@
 // need more room than the layout was made for (a larger text size, or a wider face), and
 // those applied; its icon and pictures made for the DPIs it was laid out at. It owns the
 // window's layout state (laid_).
-#include "toolkit/rules/ScreenLayout.h"
-
 #include <cstdlib>
 #include <vector>
 
+#include "toolkit/rules/ScreenLayout.h"
 #include "toolkit/win32/Assets.h"
 #include "toolkit/win32/Dpi.h"
 #include "toolkit/win32/ScreenWindow.h"
@@ -20,7 +19,7 @@ namespace toolkit::win32 {
 void ScreenWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
   if (dpi == 0) return;
   Status status = Status::Ok();
-  if (layout_.maximized) {
+  if (stand().covering) {
     // Still the whole monitor it is on, and shown only if it was.
     status = coverMonitor(window_.get(), SWP_NOACTIVATE);
   } else if (!SetWindowPos(window_.get(), nullptr, suggested.left, suggested.top,
@@ -29,7 +28,7 @@ void ScreenWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
     status = LastErrorStatus();
   }
   if (status.ok) status = relayout(dpi);
-  if (status.ok && shownAt_) status = prepareArtwork();
+  if (status.ok && stand().shownOrder != 0) status = prepareArtwork();
   InvalidateRect(window_.get(), nullptr, TRUE);
   if (!status.ok) events_.onFailure(Operation::Relayout, status);
 }
@@ -37,7 +36,7 @@ void ScreenWindow::onDpiChanged(UINT dpi, const RECT& suggested) {
 // The window's size from a client size in pixels, in a frame at its own DPI; its top-left
 // corner stays.
 Status ScreenWindow::sizeFrame(const ScreenPixels& pixels) {
-  if (layout_.maximized) return Status::Ok();
+  if (stand().covering) return Status::Ok();
   RECT frame{0, 0, pixels.clientWidth, pixels.clientHeight};
   if (!ClientToWindowRect(frame, style(), exStyle(), laid_.dpi)) return LastErrorStatus();
   if (!SetWindowPos(window_.get(), nullptr, 0, 0, frame.right - frame.left,
@@ -56,7 +55,17 @@ Status ScreenWindow::layOutNew(UINT dpi) {
 Status ScreenWindow::relayout(UINT dpi) {
   laid_.dpi = dpi;
   laid_.layoutDpi = dpi;
-  return controls_.empty() ? Status::Ok() : applyLayout(LayoutCause::Dpi);
+  return controls_.empty() ? Status::Ok() : layOutAgain(LayoutCause::Dpi);
+}
+
+Status ScreenWindow::layOutFirst() {
+  if (laid_.controls) return Status::Ok();
+  laid_.controls = true;
+  return applyLayout(LayoutCause::Text);
+}
+
+Status ScreenWindow::layOutAgain(LayoutCause cause) {
+  return laid_.controls ? applyLayout(cause) : Status::Ok();
 }
 
 // The screen laid out once from its layout, its texts as measured in the face at the
@@ -75,11 +84,12 @@ Status ScreenWindow::applyLayout(LayoutCause cause) {
   const bool changed = static_cast<UINT>(pixels.layoutDpi) != laid_.layoutDpi || font != laid_.font;
   laid_.layoutDpi = static_cast<UINT>(pixels.layoutDpi);
   laid_.font = font;
-  const bool sized = cause == LayoutCause::Dpi ? laid_.layoutDpi != laid_.dpi : changed;
-  if (sized) status = sizeFrame(pixels);
+  if (SizesFrame(cause, pixels.layoutDpi, static_cast<int>(laid_.dpi), changed))
+    status = sizeFrame(pixels);
   for (std::size_t index = 0; status.ok && index < controls_.size(); ++index)
     status = placeControl(controls_[index], pixels.controls[index]);
-  if (status.ok && cause == LayoutCause::Text && changed && shownAt_) status = prepareArtwork();
+  if (status.ok && cause == LayoutCause::Text && changed && stand().shownOrder != 0)
+    status = prepareArtwork();
   return status;
 }
 

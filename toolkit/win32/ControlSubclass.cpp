@@ -1,4 +1,4 @@
-#include "toolkit/win32/ButtonHover.h"
+#include "toolkit/win32/ControlSubclass.h"
 
 #include <commctrl.h>
 
