@@ -42,7 +42,13 @@ START_UP_PROBE = f"""
     if (!document.querySelector('{page.OPEN_BOX}')) return;
     observer.disconnect();
     at.boxAdded = performance.now();
-    requestAnimationFrame(() => {{ at.boxPainted = performance.now(); }});
+    // The frame's callbacks run before its style, layout and paint: the moment noted is
+    // the first task after that frame, once the box is laid out and painted.
+    requestAnimationFrame(() => {{
+      const after = new MessageChannel();
+      after.port1.onmessage = () => {{ at.boxPainted = performance.now(); }};
+      after.port2.postMessage(null);
+    }});
   }}).observe(document, {{subtree: true, childList: true, attributes: true}});
 }})();
 """
@@ -122,7 +128,9 @@ def rows(runs, spread):
     painted = [r["boxPainted"] for r in runs["page"]]
     static = [r["boxPainted"] for r in runs["static"]]
     ratio = statistics.median(painted) / blank if blank else float("inf")
-    static_ratio = statistics.median(painted) / statistics.median(static)
+    # Each round's page against the static page loaded just before it: the machine's load,
+    # which drifts over a run, weighs on both alike.
+    static_ratio = statistics.median(p / s for p, s in zip(painted, static))
     conditions = (f"(360 × 640, CPU {THROTTLE}× slower, a fresh browser each round)")
     of = f"(ms, median (least–most) of {len(painted)}, rounds interleaved) ⁴"
     same_box = (f"First box painted on a phone {conditions}, against the same box painted by "
@@ -139,8 +147,10 @@ def rows(runs, spread):
               ratio <= 1.5)],
             "⁴ Each round a fresh headless Chromium loads the blank page, then another the "
             "static same-box page, then another the page, with Chromium's phone emulation and "
-            "CPU throttling; the page's and the static page's figure is the animation frame "
-            "after the first box is in the document, the blank page's its load event, all from "
-            "navigation. The static page is the page's own document at its first box (taken "
-            "from an unthrottled browser) with its scripts removed. Where the page's time "
+            "CPU throttling; the page's and the static page's figure is the first task after "
+            "the animation frame that lays out and paints the first box, the blank page's its "
+            "load event, all from navigation. Against the static page, the ratio is the "
+            "median of the rounds' own (the page against the static page loaded just before "
+            "it). The static page is the page's own document at its first box (taken from an "
+            "unthrottled browser) with its scripts removed. Where the page's time "
             "goes, medians from navigation: " + "; ".join(split) + ".")

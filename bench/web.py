@@ -324,7 +324,7 @@ def main():
     parser.add_argument("--runs", type=int, default=11)
     parser.add_argument("--idle-seconds", type=int, default=10)
     parser.add_argument("--idle-rounds", type=int, default=5)
-    parser.add_argument("--phone-rounds", type=int, default=5)
+    parser.add_argument("--phone-rounds", type=int, default=21)
     parser.add_argument("--append", help="a file to append the table to")
     parser.add_argument("--no-build", action="store_true")
     options = parser.parse_args()

@@ -116,7 +116,7 @@ class StartFailureTest(PageTest):
             "<head>", "<head><script>delete globalThis.DecompressionStream;</script>", 1),
         # The loader of another release, keeping the WebAssembly under another name.
         "renamed.html": lambda html: (lambda at: html[:at] + html[at:].replace(
-            "wasmBinaryFile", "wasmBinaryAddress"))(html.rindex("</template>")),
+            "wasmBinaryFile", "wasmBinaryAddress"))(html.index('id="loader"')),
     }
 
     @classmethod

@@ -2,6 +2,7 @@
 started, and the program takes it over: what is pressed on it meanwhile is answered as if
 it came after. Copies of the page whose WebAssembly is held back until the case lets it
 go, served beside each other, in each of the three engines."""
+import html.parser
 import os
 import shutil
 import tempfile
@@ -84,6 +85,43 @@ class StartUpTest(PageTest):
                    what="the third box")
         self.assertEqual(self.settle()["box"]["text"], texts.BEEP)
         self.assertEqual(self.page.run(OPEN_BOXES), [["3", texts.TIME_SIGNAL]])
+
+
+class ScriptsBeforeTheBox(html.parser.HTMLParser):
+    """The scripts of a page in the order it is read, each as (runs, its text): a script
+    of no type or a JavaScript type runs, one kept as text does not."""
+
+    def __init__(self):
+        super().__init__()
+        self.scripts, self.reading = [], None
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "script":
+            kind = dict(attrs).get("type", "")
+            self.reading = [kind in ("", "text/javascript", "module"), ""]
+
+    def handle_data(self, data):
+        if self.reading is not None:
+            self.reading[1] += data
+
+    def handle_endtag(self, tag):
+        if tag == "script" and self.reading is not None:
+            self.scripts.append(tuple(self.reading))
+            self.reading = None
+
+
+class BeforeTheFirstBoxTest(unittest.TestCase):
+    """Nothing of the start-up is run before the first box is open: the browser paints it
+    in the first frame it can, as it would the same box in a page without scripts."""
+
+    def test_only_the_templates_are_made_before_the_first_box(self):
+        with open(os.path.join(page.SITE, "index.html"), encoding="utf-8") as file:
+            reader = ScriptsBeforeTheBox()
+            reader.feed(file.read())
+        run = [text for runs, text in reader.scripts if runs]
+        box = next(i for i, text in enumerate(run) if "ponyaraFirstBox =" in text)
+        self.assertEqual(box, 1, "scripts run before the first box")
+        self.assertIn('getElementById("templates")', run[0])
 
 
 def in_engine(case, engine):
