@@ -5,10 +5,11 @@
 // from it, so that no layer keeps a copy.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
+#include <utility>
 
 #include "toolkit/Toolkit.h"
 #include "toolkit/rules/InputArbiter.h"
@@ -28,18 +29,25 @@ struct WindowStand {
 // Where a window built from `layout` stands: hidden, never shown.
 WindowStand StandOf(const WindowLayout& layout);
 
+// The record holds a few windows at a time (the show has five screens); a window takes the
+// place of one gone.
 class WindowStands {
  public:
-  using Id = std::size_t;
+  using Id = std::uint32_t;  // small enough for an optional one to come back in a register
+  static constexpr std::size_t kRoom = 8;
 
+  // Whether a window can be added now: fewer than `kRoom` stand. A platform asked to build
+  // one more reports the build failed.
+  bool hasRoom() const { return free() != nullptr; }
   // A window built from `layout`, hidden; its id is the number of windows added before it.
+  // Without room it stands nowhere, as one gone.
   Id add(const WindowLayout& layout);
   void shown(Id id, std::uint32_t at);
   void hidden(Id id);
   void gone(Id id);
 
-  const WindowStand& operator[](Id id) const { return stands_[id]; }
-  std::size_t size() const { return stands_.size(); }
+  // A window added and not yet replaced; any other stands nowhere, as one gone.
+  const WindowStand& operator[](Id id) const;
 
   // A covering window goes over its monitor, whatever this says; any other is centred at
   // its first show and stays where it was left at each later one.
@@ -62,7 +70,22 @@ class WindowStands {
   enum class Among { Shown, Titled, Ever };
   std::optional<Id> latest(Among among) const;
 
-  std::vector<WindowStand> stands_;
+  static constexpr Id kUnused = ~Id{0};
+  struct Slot {
+    WindowStand stand;
+    Id id = kUnused;
+  };
+  const Slot* free() const;
+  static WindowStand Nowhere() {
+    WindowStand stand;
+    stand.gone = true;
+    return stand;
+  }
+  WindowStand& writable(Id id) { return const_cast<WindowStand&>(std::as_const(*this)[id]); }
+
+  std::array<Slot, kRoom> slots_{};  // unused ones are never shown, so count for nothing
+  WindowStand nowhere_ = Nowhere();
+  Id added_ = 0;
   std::uint64_t shows_ = 0;
 };
 
