@@ -12,19 +12,19 @@ WindowStand StandOf(const WindowLayout& layout) {
 
 WindowStands::Id WindowStands::add(const WindowLayout& layout) {
   const Id id = added_++;
-  if (const Slot* slot = free()) *const_cast<Slot*>(slot) = {StandOf(layout), id};
+  if (const Slot* slot = free()) *const_cast<Slot*>(slot) = {StandOf(layout), id, true};
   return id;
 }
 
 const WindowStands::Slot* WindowStands::free() const {
   for (const Slot& slot : slots_)
-    if (slot.id == kUnused || slot.stand.gone) return &slot;
+    if (!slot.used || slot.stand.gone) return &slot;
   return nullptr;
 }
 
 const WindowStand& WindowStands::operator[](Id id) const {
   for (const Slot& slot : slots_)
-    if (slot.id == id) return slot.stand;
+    if (slot.used && slot.id == id) return slot.stand;
   return nowhere_;
 }
 

@@ -17,10 +17,10 @@
 namespace toolkit {
 
 struct WindowStand {
-  bool framed = true;        // a caption bar, a close box and a window menu
-  bool covering = false;     // covers a whole monitor, which decides where it goes
-  bool taskbarEntry = true;  // stands for the program on the taskbar (the page: its title)
-  bool shown = false;        // visible now
+  bool framed = false;        // a caption bar, a close box and a window menu
+  bool covering = false;      // covers a whole monitor, which decides where it goes
+  bool taskbarEntry = false;  // stands for the program on the taskbar (the page: its title)
+  bool shown = false;         // visible now
   std::optional<std::uint32_t> shownAt;  // its latest show, on the clock presses are read by
   std::uint64_t shownOrder = 0;          // when it was last shown, counted in shows; 0: never
   bool gone = false;                     // destroyed: it stands nowhere any more
@@ -70,10 +70,10 @@ class WindowStands {
   enum class Among { Shown, Titled, Ever };
   std::optional<Id> latest(Among among) const;
 
-  static constexpr Id kUnused = ~Id{0};
   struct Slot {
     WindowStand stand;
-    Id id = kUnused;
+    Id id = 0;
+    bool used = false;
   };
   const Slot* free() const;
   static WindowStand Nowhere() {
