@@ -7,7 +7,8 @@ Pixels ScaleNearest(const Pixels& source, int width, int height) {
   if (!FitsPicture(width, height)) return scaled;
   scaled.width = width;
   scaled.height = height;
-  scaled.data.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  scaled.data = std::vector<std::uint32_t>(static_cast<std::size_t>(width) *
+                                           static_cast<std::size_t>(height));
   if (source.width <= 0 || source.height <= 0) return scaled;
   for (int y = 0; y < height; ++y) {
     const auto sourceY =

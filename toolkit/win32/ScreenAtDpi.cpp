@@ -107,9 +107,12 @@ Status ScreenWindow::measure(HFONT font, std::vector<PlacedControl>& out, FaceMe
     if (!GetTextMetricsW(dc.get(), &metrics)) return LastErrorStatus();
     face.fontHeight = metrics.tmHeight - metrics.tmInternalLeading;
   }
-  for (const Control& control : controls_) {
-    PlacedControl& placed = out.emplace_back(PlacedControl{
-        control.kind, control.left, control.top, control.width, control.height, control.autoSize});
+  out = std::vector<PlacedControl>(controls_.size());
+  for (std::size_t index = 0; index < controls_.size(); ++index) {
+    const Control& control = controls_[index];
+    PlacedControl& placed = out[index];
+    placed = {control.kind,  control.left,   control.top,
+              control.width, control.height, control.autoSize};
     if (control.kind == ControlKind::Picture) continue;
     RECT extent{};
     if (!DrawTextW(dc.get(), Wide(control.text.text()), -1, &extent,
