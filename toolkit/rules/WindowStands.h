@@ -22,7 +22,7 @@ struct WindowStand {
   bool taskbarEntry = false;  // stands for the program on the taskbar (the page: its title)
   bool shown = false;         // visible now
   std::optional<std::uint32_t> shownAt;  // its latest show, on the clock presses are read by
-  std::uint64_t shownOrder = 0;          // when it was last shown, counted in shows; 0: never
+  std::uint32_t shownOrder = 0;          // when it was last shown, counted in shows; 0: never
   bool gone = false;                     // destroyed: it stands nowhere any more
 };
 
@@ -86,7 +86,7 @@ class WindowStands {
   std::array<Slot, kRoom> slots_{};  // unused ones are never shown, so count for nothing
   WindowStand nowhere_ = Nowhere();
   Id added_ = 0;
-  std::uint64_t shows_ = 0;
+  std::uint32_t shows_ = 0;
 };
 
 }  // namespace toolkit
