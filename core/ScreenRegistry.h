@@ -2,9 +2,10 @@
 // It knows no screen: a screen class is its own key, and its first request makes it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
-#include <vector>
 
 #include "core/Module1.h"
 #include "core/Screen.h"
@@ -16,6 +17,8 @@ class ScreenRegistry {
  public:
   ScreenRegistry(toolkit::Toolkit& toolkit, Module1& module1)
       : toolkit_(toolkit), module1_(module1) {}
+  // The screens go in the order they were loaded.
+  ~ScreenRegistry();
   ScreenRegistry(const ScreenRegistry&) = delete;
   ScreenRegistry& operator=(const ScreenRegistry&) = delete;
 
@@ -57,12 +60,17 @@ class ScreenRegistry {
     std::unique_ptr<Screen> screen;
   };
 
-  // The screen `make` makes, made, registered and loaded on the first request.
+  // The screen `make` makes, made, registered and loaded on the first request; one more
+  // than there is room for is a failure to build its window.
   Screen& GetOrLoad(Factory make);
+
+  // The show has five screens.
+  static constexpr std::size_t kRoom = 8;
 
   toolkit::Toolkit& toolkit_;
   Module1& module1_;
-  std::vector<Slot> screens_;  // in load order
+  std::array<Slot, kRoom> screens_{};  // in load order
+  std::size_t loaded_ = 0;
 };
 
 }  // namespace core

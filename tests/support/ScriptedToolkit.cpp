@@ -257,6 +257,7 @@ toolkit::Status ScriptedToolkit::createWindow(const toolkit::WindowLayout& layou
                                          .window = std::string(layout.name),
                                          .text = std::u16string(layout.title)});
   if (!status.ok) return status;
+  if (!stands_.hasRoom()) return toolkit::Status::Failed(1);
   windows_.push_back(std::make_unique<Window>(Window{.id = stands_.add(layout),
                                                      .layout = layout,
                                                      .events = &events,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "toolkit/rules/WindowStands.h"
 
@@ -82,6 +83,31 @@ TEST(WindowStands, APressLandsOnAScreenAsItStandsNow) {
   stands.shown(screen, 70);
   stands.gone(screen);
   EXPECT_FALSE(stands.landingOf(screen).shown);
+}
+
+// A program that builds window after window, as a test program does, keeps a few standing
+// at a time: a window gone makes room for one more, which takes a new id.
+TEST(WindowStands, AWindowGoneMakesRoomAndTheNewOneTakesANewId) {
+  WindowStands stands;
+  std::vector<WindowStands::Id> ids;
+  while (stands.hasRoom()) ids.push_back(stands.add(kScreen));
+  ASSERT_EQ(ids.size(), 8u);
+  EXPECT_EQ(ids.back(), 7u);
+  stands.shown(ids[2], 100);
+  stands.shown(ids[5], 200);
+  stands.gone(ids[5]);
+  ASSERT_TRUE(stands.hasRoom());
+  const WindowStands::Id added = stands.add(kCover);
+  EXPECT_EQ(added, 8u);
+  EXPECT_FALSE(stands.hasRoom());
+  EXPECT_TRUE(stands[added].covering && !stands[added].shown);
+  EXPECT_EQ(stands.placementOf(added), Placement::Centred) << "it is new, not the one gone";
+  EXPECT_TRUE(stands[ids[5]].gone) << "the id of the one gone stands nowhere";
+  EXPECT_EQ(stands.keyWindow(), ids[2]);
+  stands.shown(added, 300);
+  EXPECT_EQ(stands.keyWindow(), added);
+  EXPECT_EQ(stands.landingOf(added).shownAt, 300u);
+  EXPECT_EQ(stands.landingOf(ids[2]).shownAt, 100u);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace toolkit {
 
 namespace {
 
-constexpr Verdict Dropped(Activity activity) { return {Route::Drop, 0, QuickensPace(activity)}; }
-constexpr Verdict To(Route route, Activity activity) { return {route, 0, QuickensPace(activity)}; }
+constexpr Verdict Dropped(Activity activity) { return {Route::Drop, QuickensPace(activity)}; }
+constexpr Verdict To(Route route, Activity activity) { return {route, QuickensPace(activity)}; }
 
 }  // namespace
 
@@ -56,8 +56,8 @@ Verdict InputArbiter::key(const KeyStroke& stroke, std::optional<FocusAt> screen
       if (screen->count == 0) return Dropped(Activity::Key);
       // Off every button, the focus comes back to the first.
       Verdict verdict = To(Route::MoveFocus, Activity::Key);
-      verdict.focus =
-          screen->at >= screen->count ? 0 : FocusAfter(action, screen->at, screen->count);
+      verdict.focus = static_cast<std::uint16_t>(
+          screen->at >= screen->count ? 0 : FocusAfter(action, screen->at, screen->count));
       return verdict;
     }
     case KeyAction::Press:

@@ -56,7 +56,7 @@ struct KeyStroke {
 // Where the focus stands among a screen's buttons, by position in tab order; `at` is `count`
 // while it is on none of them.
 struct FocusAt {
-  std::size_t at = 0, count = 0;
+  std::uint16_t at = 0, count = 0;
 };
 
 // What a button's click came from.
@@ -65,7 +65,7 @@ enum class ClickBy {
   Key,     // Enter, which the focused button answers
 };
 
-enum class Route {
+enum class Route : std::uint8_t {
   Drop,          // goes nowhere
   ToBox,         // the open box's own handling takes it
   AnswerBox,     // answers the open box
@@ -75,10 +75,11 @@ enum class Route {
   PressFocused,  // the focused button is pressed
 };
 
+// Small enough to come back in a register.
 struct Verdict {
   Route route = Route::Drop;
-  std::size_t focus = 0;      // MoveFocus: the button's position in tab order
   bool quickensPace = false;  // the timers beat quickly for a while (Pacing.h)
+  std::uint16_t focus = 0;    // MoveFocus: the button's position in tab order
 };
 
 class InputArbiter {
@@ -104,7 +105,7 @@ class InputArbiter {
   }
 
   // Anything else a window of the program received.
-  static Verdict Seen(Activity activity) { return {Route::ToScreen, 0, QuickensPace(activity)}; }
+  static Verdict Seen(Activity activity) { return {Route::ToScreen, QuickensPace(activity)}; }
 
  private:
   SecondClickFilter presses_;

@@ -9,12 +9,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace toolkit {
 
 // Explicit values, as they cross to the page: its script knows each key by name and
 // learns its value at start-up (toolkit/web/PageEvents.h).
-enum class Key {
+enum class Key : std::uint8_t {
   Tab = 0,
   Enter = 1,
   Space = 2,
@@ -63,7 +64,7 @@ constexpr KeyTarget KeyTargetOf(bool boxOpen, bool screenInFront) {
 
 // Whose a key is: the program's own, or the system's, pressed with Alt held (Alt+F4
 // closes the window or box it reaches, Alt+Space opens its window menu).
-enum class KeyOwner { Program, System };
+enum class KeyOwner : std::uint8_t { Program, System };
 
 // Whether a key-down (or the character it makes) goes on to the window that takes it,
 // before that window's own rules. A key held down acts once, whoever it belongs to: its

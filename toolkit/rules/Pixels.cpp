@@ -3,11 +3,10 @@
 namespace toolkit {
 
 Pixels ScaleNearest(const Pixels& source, int width, int height) {
-  Pixels scaled;
-  if (!FitsPicture(width, height)) return scaled;
-  scaled.width = width;
-  scaled.height = height;
-  scaled.data.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  if (!FitsPicture(width, height)) return {};
+  Pixels scaled{width, height,
+                std::vector<std::uint32_t>(static_cast<std::size_t>(width) *
+                                           static_cast<std::size_t>(height))};
   if (source.width <= 0 || source.height <= 0) return scaled;
   for (int y = 0; y < height; ++y) {
     const auto sourceY =

@@ -11,45 +11,59 @@ WindowStand StandOf(const WindowLayout& layout) {
 }
 
 WindowStands::Id WindowStands::add(const WindowLayout& layout) {
-  stands_.push_back(StandOf(layout));
-  return stands_.size() - 1;
+  const Id id = added_++;
+  if (const Slot* slot = free()) *const_cast<Slot*>(slot) = {StandOf(layout), id, true};
+  return id;
+}
+
+const WindowStands::Slot* WindowStands::free() const {
+  for (const Slot& slot : slots_)
+    if (!slot.used || slot.stand.gone) return &slot;
+  return nullptr;
+}
+
+const WindowStand& WindowStands::operator[](Id id) const {
+  for (const Slot& slot : slots_)
+    if (slot.used && slot.id == id) return slot.stand;
+  return nowhere_;
 }
 
 void WindowStands::shown(Id id, std::uint32_t at) {
-  WindowStand& stand = stands_[id];
+  WindowStand& stand = writable(id);
   stand.shown = true;
   stand.shownAt = at;
   stand.shownOrder = ++shows_;
 }
 
-void WindowStands::hidden(Id id) { stands_[id].shown = false; }
+void WindowStands::hidden(Id id) { writable(id).shown = false; }
 
 void WindowStands::gone(Id id) {
-  WindowStand& stand = stands_[id];
+  WindowStand& stand = writable(id);
   stand.shown = false;
   stand.gone = true;
 }
 
 Placement WindowStands::placementOf(Id id) const {
-  return stands_[id].shownOrder == 0 ? Placement::Centred : Placement::Kept;
+  return (*this)[id].shownOrder == 0 ? Placement::Centred : Placement::Kept;
 }
 
 Landing WindowStands::landingOf(Id id) const {
-  const WindowStand& stand = stands_[id];
+  const WindowStand& stand = (*this)[id];
   return OnScreen(stand.shown && !stand.gone, stand.shownAt);
 }
 
 std::optional<WindowStands::Id> WindowStands::latest(Among among) const {
-  std::optional<Id> found;
-  for (Id id = 0; id < stands_.size(); ++id) {
-    const WindowStand& stand = stands_[id];
+  const Slot* found = nullptr;
+  for (const Slot& slot : slots_) {
+    const WindowStand& stand = slot.stand;
     const bool counts = among == Among::Shown    ? stand.shown
                         : among == Among::Titled ? stand.shown && stand.taskbarEntry
                                                  : stand.shownOrder != 0;
-    if (!stand.gone && counts && (!found || stand.shownOrder > stands_[*found].shownOrder))
-      found = id;
+    if (!stand.gone && counts && (!found || stand.shownOrder > found->stand.shownOrder))
+      found = &slot;
   }
-  return found;
+  if (!found) return std::nullopt;
+  return found->id;
 }
 
 std::optional<WindowStands::Id> WindowStands::boxPlace() const {

@@ -5,10 +5,11 @@
 // from it, so that no layer keeps a copy.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
+#include <utility>
 
 #include "toolkit/Toolkit.h"
 #include "toolkit/rules/InputArbiter.h"
@@ -16,30 +17,37 @@
 namespace toolkit {
 
 struct WindowStand {
-  bool framed = true;        // a caption bar, a close box and a window menu
-  bool covering = false;     // covers a whole monitor, which decides where it goes
-  bool taskbarEntry = true;  // stands for the program on the taskbar (the page: its title)
-  bool shown = false;        // visible now
+  bool framed = false;        // a caption bar, a close box and a window menu
+  bool covering = false;      // covers a whole monitor, which decides where it goes
+  bool taskbarEntry = false;  // stands for the program on the taskbar (the page: its title)
+  bool shown = false;         // visible now
   std::optional<std::uint32_t> shownAt;  // its latest show, on the clock presses are read by
-  std::uint64_t shownOrder = 0;          // when it was last shown, counted in shows; 0: never
+  std::uint32_t shownOrder = 0;          // when it was last shown, counted in shows; 0: never
   bool gone = false;                     // destroyed: it stands nowhere any more
 };
 
 // Where a window built from `layout` stands: hidden, never shown.
 WindowStand StandOf(const WindowLayout& layout);
 
+// The record holds a few windows at a time (the show has five screens); a window takes the
+// place of one gone.
 class WindowStands {
  public:
-  using Id = std::size_t;
+  using Id = std::uint32_t;  // small enough for an optional one to come back in a register
+  static constexpr std::size_t kRoom = 8;
 
+  // Whether a window can be added now: fewer than `kRoom` stand. A platform asked to build
+  // one more reports the build failed.
+  bool hasRoom() const { return free() != nullptr; }
   // A window built from `layout`, hidden; its id is the number of windows added before it.
+  // Without room it stands nowhere, as one gone.
   Id add(const WindowLayout& layout);
   void shown(Id id, std::uint32_t at);
   void hidden(Id id);
   void gone(Id id);
 
-  const WindowStand& operator[](Id id) const { return stands_[id]; }
-  std::size_t size() const { return stands_.size(); }
+  // A window added and not yet replaced; any other stands nowhere, as one gone.
+  const WindowStand& operator[](Id id) const;
 
   // A covering window goes over its monitor, whatever this says; any other is centred at
   // its first show and stays where it was left at each later one.
@@ -62,8 +70,23 @@ class WindowStands {
   enum class Among { Shown, Titled, Ever };
   std::optional<Id> latest(Among among) const;
 
-  std::vector<WindowStand> stands_;
-  std::uint64_t shows_ = 0;
+  struct Slot {
+    WindowStand stand;
+    Id id = 0;
+    bool used = false;
+  };
+  const Slot* free() const;
+  static WindowStand Nowhere() {
+    WindowStand stand;
+    stand.gone = true;
+    return stand;
+  }
+  WindowStand& writable(Id id) { return const_cast<WindowStand&>(std::as_const(*this)[id]); }
+
+  std::array<Slot, kRoom> slots_{};  // unused ones are never shown, so count for nothing
+  WindowStand nowhere_ = Nowhere();
+  Id added_ = 0;
+  std::uint32_t shows_ = 0;
 };
 
 }  // namespace toolkit

@@ -17,6 +17,7 @@ class PageWindows {
  public:
   // The id of the window added next.
   int nextId() const { return static_cast<int>(windows_.size()); }
+  bool hasRoom() const { return stands_.hasRoom(); }
   // A new window, built from `layout`, whose id is nextId(); it is forgotten when it goes.
   void add(WebWindow& window, const WindowLayout& layout);
   void forget(const WebWindow& window);

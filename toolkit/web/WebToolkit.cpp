@@ -26,6 +26,7 @@ WebToolkit::~WebToolkit() = default;
 
 Status WebToolkit::createWindow(const WindowLayout& layout, WindowEvents& events,
                                 std::unique_ptr<Window>& out) {
+  if (!windows_.hasRoom()) return Status::Failed(kPageFailure);
   const int id = windows_.nextId();
   const WindowStand stand = StandOf(layout);
   if (!web_create_window(id, layout.name.data(), Length(layout.name), layout.title.data(),

@@ -173,7 +173,10 @@ Landing WebWindow::stands() const { return windows_.landingOf(id_); }
 
 const WindowStand& WebWindow::stand() const { return windows_.stand(id_); }
 
-FocusAt WebWindow::focusAt() const { return {focus_.value_or(order_.size()), order_.size()}; }
+FocusAt WebWindow::focusAt() const {
+  return {static_cast<std::uint16_t>(focus_.value_or(order_.size())),
+          static_cast<std::uint16_t>(order_.size())};
+}
 
 // The page is the one monitor: where a window goes, as the placement and reach rules have
 // it, at whole device pixels so that the pictures stay crisp.

@@ -26,7 +26,7 @@ DoubleClickSpan SystemDoubleClick() {
           GetSystemMetrics(SM_CYDOUBLECLK)};
 }
 
-Verdict Input::note(const Verdict& verdict) {
+Verdict Input::note(Verdict verdict) {
   if (verdict.quickensPace) clock_.quicken();
   return verdict;
 }
@@ -37,50 +37,48 @@ void Input::deliver(MSG& message) {
   if (message.message == WM_LBUTTONUP) arbiter_.release();
 }
 
-void Input::route(MSG& message) {
-  note(InputArbiter::Seen(ActivityOf(message.message)));
-  if (ScreenWindow* screen = ScreenOf(message)) {
-    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
-    // A held Alt+F4's repeat, as a window manager's close request, closes no screen.
-    if (KeptAsHeldClose(screen->heldClose(), message)) return;
-    if (IsPress(message.message)) {
-      // Windows itself sends a press to the window under the pointer when it is made;
-      // Wine decides only when it is read.
-      arbiter_.setSpan(SystemDoubleClick());
-      if (note(arbiter_.press(PressOf(message), screen->stands())).route == Route::Drop) return;
-    }
-    if (IsKeyDownOrCharacter(message.message)) {
-      const Verdict verdict = note(arbiter_.key(KeyStrokeOf(message), screen->focusAt()));
-      switch (verdict.route) {
-        case Route::MoveFocus:
-          screen->focusButton(verdict.focus);
-          return;
-        case Route::Drop:
-          // Kept from the dialog manager, a repeat is never translated into the character
-          // that would follow it.
-          return;
-        default:
-          // The dialog manager turns Enter into IDOK, and the focused button takes Space.
-          break;
-      }
-    }
-    if (IsDialogMessageW(root, &message)) return;
+// The one weighing of a message read by the program's loop (`box` false, for a screen's
+// window: `screen`) or by a box's loop (`box` true, on the box or on a screen behind it).
+Verdict Input::weigh(const MSG& message, const ScreenWindow* screen, bool box) {
+  const Verdict seen = note(InputArbiter::Seen(ActivityOf(message.message)));
+  if (!screen && !box) return seen;
+  if (IsKeyDownOrCharacter(message.message))
+    return note(
+        arbiter_.key(KeyStrokeOf(message), box ? std::optional<FocusAt>() : screen->focusAt()));
+  if (IsPress(message.message)) {
+    // Windows itself sends a press to the window under the pointer when it is made;
+    // Wine decides only when it is read.
+    arbiter_.setSpan(SystemDoubleClick());
+    return note(arbiter_.press(PressOf(message), screen ? screen->stands() : OnBox()));
   }
+  return seen;
+}
+
+void Input::route(MSG& message) {
+  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  ScreenWindow* screen = root ? ScreenWindow::FromHandle(root) : nullptr;
+  // A held Alt+F4's repeat, as a window manager's close request, closes no screen.
+  if (screen && KeptAsHeldClose(screen->heldClose(), message)) return;
+  const Verdict verdict = weigh(message, screen, false);
+  switch (verdict.route) {
+    case Route::MoveFocus:
+      screen->focusButton(verdict.focus);
+      return;
+    case Route::Drop:
+      // Kept from the dialog manager, a repeat is never translated into the character
+      // that would follow it.
+      return;
+    default:
+      // The dialog manager turns Enter into IDOK, and the focused button takes Space.
+      break;
+  }
+  if (screen && IsDialogMessageW(root, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
 
 bool Input::keptFromBox(const MSG& message) {
-  note(InputArbiter::Seen(ActivityOf(message.message)));
-  if (IsKeyDownOrCharacter(message.message))
-    return note(arbiter_.key(KeyStrokeOf(message), std::nullopt)).route == Route::Drop;
-  if (IsPress(message.message)) {
-    const ScreenWindow* screen = ScreenOf(message);
-    arbiter_.setSpan(SystemDoubleClick());
-    return note(arbiter_.press(PressOf(message), screen ? screen->stands() : OnBox())).route ==
-           Route::Drop;
-  }
-  return false;
+  return weigh(message, ScreenOf(message), true).route == Route::Drop;
 }
 
 bool Input::clicks(ClickBy by, const Landing& landing) {

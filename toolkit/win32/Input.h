@@ -117,7 +117,8 @@ class Input {
 
  private:
   void route(MSG& message);
-  Verdict note(const Verdict& verdict);
+  Verdict weigh(const MSG& message, const ScreenWindow* screen, bool box);
+  Verdict note(Verdict verdict);
 
   Clock& clock_;
   InputArbiter arbiter_;

@@ -75,7 +75,8 @@ Status ScreenWindow::layOutAgain(LayoutCause cause) {
 Status ScreenWindow::applyLayout(LayoutCause cause) {
   HFONT font = nullptr;
   Status status = assets_.font(laid_.dpi, font);
-  std::vector<PlacedControl> placed;
+  // One for each control, made at their number at once.
+  std::vector<PlacedControl> placed(controls_.size());
   FaceMetrics face;
   if (status.ok) status = measure(font, placed, face);
   if (!status.ok) return status;
@@ -93,8 +94,9 @@ Status ScreenWindow::applyLayout(LayoutCause cause) {
   return status;
 }
 
-// The extent of every control's text in `font` at the window's DPI, and the face's height.
-Status ScreenWindow::measure(HFONT font, std::vector<PlacedControl>& out, FaceMetrics& face) const {
+// The extent of every control's text in `font` at the window's DPI, one in `out` for each, and the
+// face's height.
+Status ScreenWindow::measure(HFONT font, std::span<PlacedControl> out, FaceMetrics& face) const {
   LOGFONTW description{};
   if (!GetObjectW(font, sizeof description, &description)) return LastErrorStatus();
   const WindowDc dc(window_.get());
@@ -107,9 +109,11 @@ Status ScreenWindow::measure(HFONT font, std::vector<PlacedControl>& out, FaceMe
     if (!GetTextMetricsW(dc.get(), &metrics)) return LastErrorStatus();
     face.fontHeight = metrics.tmHeight - metrics.tmInternalLeading;
   }
-  for (const Control& control : controls_) {
-    PlacedControl& placed = out.emplace_back(PlacedControl{
-        control.kind, control.left, control.top, control.width, control.height, control.autoSize});
+  for (std::size_t index = 0; index < controls_.size(); ++index) {
+    const Control& control = controls_[index];
+    PlacedControl& placed = out[index];
+    placed = {control.kind,  control.left,   control.top,
+              control.width, control.height, control.autoSize};
     if (control.kind == ControlKind::Picture) continue;
     RECT extent{};
     if (!DrawTextW(dc.get(), Wide(control.text.text()), -1, &extent,

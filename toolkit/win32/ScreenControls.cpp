@@ -1,5 +1,8 @@
 // Building a screen's controls: pictures, labels and buttons as children of its window, in
 // their tab order.
+#include <span>
+#include <vector>
+
 #include "toolkit/rules/TabOrder.h"
 #include "toolkit/win32/Assets.h"
 #include "toolkit/win32/ControlSubclass.h"
@@ -78,16 +81,18 @@ Status ScreenWindow::addControl(Control control, const wchar_t* className, DWORD
 // The dialog manager's Tab follows the children's z-order: put the labels and buttons in
 // that order by their tab indices. The focus keys take the buttons in the same order.
 Status ScreenWindow::applyTabOrder() {
-  std::vector<const Control*> ordered;
-  std::vector<int> tabIndices;
+  // Made at their most at once, as the layout's vectors are.
+  std::vector<const Control*> ordered(controls_.size());
+  std::vector<int> tabIndices(controls_.size());
+  std::size_t count = 0;
   for (const Control& control : controls_) {
     if (control.kind == ControlKind::Picture) continue;
-    ordered.push_back(&control);
-    tabIndices.push_back(control.tabIndex);
+    ordered[count] = &control;
+    tabIndices[count++] = control.tabIndex;
   }
   HWND after = HWND_TOP;
   buttons_.clear();
-  for (const std::size_t position : TabOrder(tabIndices)) {
+  for (const std::size_t position : TabOrder(std::span(tabIndices).first(count))) {
     const HWND child = ordered[position]->window;
     if (TakesFocus(ordered[position]->kind)) buttons_.push_back(child);
     if (!SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE))

@@ -2,6 +2,7 @@
 // keys and the dialog manager move it (among its buttons only), and back where it was when
 // the window is active again.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "toolkit/rules/Focus.h"
@@ -13,10 +14,11 @@ Landing ScreenWindow::stands() const { return stands_.landingOf(id_); }
 
 FocusAt ScreenWindow::focusAt() const {
   const HWND focus = GetFocus();
-  std::size_t at = buttons_.size();
-  for (std::size_t position = 0; position < buttons_.size(); ++position)
+  const auto count = static_cast<std::uint16_t>(buttons_.size());
+  std::uint16_t at = count;
+  for (std::uint16_t position = 0; position < count; ++position)
     if (buttons_[position] == focus) at = position;
-  return {at, buttons_.size()};
+  return {at, count};
 }
 
 void ScreenWindow::focusButton(std::size_t position) {

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,7 @@ class ScreenWindow final : public Window {
   Status layOutFirst();
   Status layOutAgain(LayoutCause cause);
   Status applyLayout(LayoutCause cause);
-  Status measure(HFONT font, std::vector<PlacedControl>& out, FaceMetrics& face) const;
+  Status measure(HFONT font, std::span<PlacedControl> out, FaceMetrics& face) const;
   Status placeControl(const Control& control, const Rect& rect);
   Status prepareArtwork();
   Status setLabelText(std::size_t index, std::u16string_view text);

@@ -56,6 +56,7 @@ void Win32Toolkit::start() {
 
 Status Win32Toolkit::createWindow(const WindowLayout& layout, WindowEvents& events,
                                   std::unique_ptr<Window>& out) {
+  if (!stands_.hasRoom()) return Status::Failed(ERROR_NOT_ENOUGH_QUOTA);
   auto window = std::make_unique<ScreenWindow>(
       ScreenWindow::Context{instance_, clock_, assets_, input_, stands_}, layout, events);
   const Status status = window->create();
