@@ -67,8 +67,11 @@ TEST(TextSize, ScreensGrowInProportionWithTheirText) {
            std::to_string(dpi) + " dpi and a font of " + std::to_string(height) + " px");
     EXPECT_GE(static_cast<long long>(layout) * defaultHeight, static_cast<long long>(dpi) * height)
         << text.name << " grew less than its text";
-    Report(std::string(text.name) + " drawn in " +
-           driver::Utf8(ScreenFontAt(static_cast<UINT>(dpi), TextsUpTo(form)).lfFaceName));
+    const LOGFONTW drawn = ScreenFontAt(static_cast<UINT>(dpi), TextsUpTo(form));
+    const std::wstring label = driver::ChildText(screen, driver::kLabel1);
+    Report(std::string(text.name) + "'s label " + std::to_string(TextExtent(label, drawn).cx) +
+           " px wide in " + driver::Utf8(drawn.lfFaceName) + ", the face the screens draw in, " +
+           std::to_string(TextExtent(label, font).cx) + " px in the message face");
     EXPECT_EQ(layout, ExpectedLayoutDpi(screen, form, dpi, TextsUpTo(form)))
         << text.name << " is not laid out at the DPI its texts need";
     const driver::Rect inside = driver::ClientRectOnScreen(screen);
