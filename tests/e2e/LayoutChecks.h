@@ -15,7 +15,19 @@ namespace e2e {
 // DPI the screen's twips are laid out at.
 void ExpectPictureAt(HWND screen, Form form, UINT dpi);
 
-// The extent of one line of text in the message font at `dpi`.
-SIZE TextExtent(const std::wstring& text, UINT dpi);
+// Whether the face of `font` has a glyph for every character of `text`.
+bool HasGlyphs(const LOGFONTW& font, const std::wstring& text);
+
+// The font the screens draw in at `dpi` once they have shown `texts`: the message font at
+// `dpi`, its face the one the program's rule (toolkit::ChooseFace) takes from the message
+// face and the Japanese faces this system offers, each checked here for a glyph of every
+// character of `texts`. In a prefix whose message face has no kana, a Japanese face.
+LOGFONTW ScreenFontAt(UINT dpi, const std::wstring& texts);
+
+// The labels' and captions' texts of the first day's screens up to and including `form`.
+std::wstring TextsUpTo(Form form);
+
+// The extent of one line of text in `font`.
+SIZE TextExtent(const std::wstring& text, const LOGFONTW& font);
 
 }  // namespace e2e

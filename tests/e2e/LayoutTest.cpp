@@ -1,16 +1,19 @@
 // Each screen as its layout table has it, in twips, at the display's DPI: the client area
 // and every control's rectangle at twips * dpi / 1440 (an auto-size label the size of its
-// text in the message font), the picture at the top-left of the client area enlarged
+// text in the face the screens draw in), the picture at the top-left of the client area enlarged
 // from its GIF (nearest neighbour, to size * dpi / 96, transparent pixels showing the
 // window background), and Tab through the buttons in tab order. Run at 96 dpi and in a
 // prefix set to 144 dpi. (A window whose DPI changes while it runs, which Wine never does,
 // is laid out again in the Win32 layer's own test, tests/win32/.)
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "Gif.h"
 #include "LayoutChecks.h"
 #include "Session.h"
+#include "toolkit/rules/FaceChoice.h"
 
 namespace e2e {
 namespace {
@@ -87,7 +90,8 @@ void ExpectLaidOutAt(HWND screen, Form form, UINT dpi) {
     HWND child = driver::Child(screen, c.id);
     ASSERT_NE(child, nullptr) << NameOf(c.id) << " is missing";
     SIZE size{Pixels(c.width, dpi), Pixels(c.height, dpi)};
-    if (c.kind == Kind::Label) size = TextExtent(driver::ChildText(screen, c.id), dpi);
+    if (c.kind == Kind::Label)
+      size = TextExtent(driver::ChildText(screen, c.id), ScreenFontAt(dpi, TextsUpTo(form)));
     const int left = Pixels(c.left, dpi), top = Pixels(c.top, dpi);
     const driver::Rect expected{left, top, left + size.cx, top + size.cy};
     const driver::Rect actual = RectInClient(screen, child);
@@ -101,8 +105,69 @@ void ExpectLaidOutAt(HWND screen, Form form, UINT dpi) {
 
 }  // namespace
 
-SIZE TextExtent(const std::wstring& text, UINT dpi) {
-  const LOGFONTW description = driver::MessageFontAt(dpi);
+namespace {
+
+int CALLBACK AddJapaneseFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found) {
+  auto& faces = *reinterpret_cast<std::vector<toolkit::FaceOffer>*>(found);
+  const std::u16string name(reinterpret_cast<const char16_t*>(font->lfFaceName));
+  for (const toolkit::FaceOffer& face : faces)
+    if (face.name == name) return 1;
+  faces.push_back({name, false, (font->lfPitchAndFamily & 0x3) == FIXED_PITCH, true});
+  return 1;
+}
+
+LOGFONTW WithFace(LOGFONTW font, const std::u16string& face, bool japanese) {
+  const std::size_t length =
+      face.copy(reinterpret_cast<char16_t*>(font.lfFaceName), LF_FACESIZE - 1);
+  font.lfFaceName[length] = L'\0';
+  if (japanese) font.lfCharSet = SHIFTJIS_CHARSET;
+  return font;
+}
+
+}  // namespace
+
+bool HasGlyphs(const LOGFONTW& font, const std::wstring& text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT handle = CreateFontIndirectW(&font);
+  HGDIOBJ previous = SelectObject(dc, handle);
+  std::vector<WORD> glyphs(text.size());
+  const DWORD done = GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()),
+                                      glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(dc, previous);
+  DeleteObject(handle);
+  DeleteDC(dc);
+  return done != GDI_ERROR && std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
+}
+
+LOGFONTW ScreenFontAt(UINT dpi, const std::wstring& texts) {
+  const LOGFONTW message = driver::MessageFontAt(dpi);
+  std::vector<toolkit::FaceOffer> faces{
+      {std::u16string(reinterpret_cast<const char16_t*>(message.lfFaceName)),
+       HasGlyphs(message, texts), false, message.lfCharSet == SHIFTJIS_CHARSET}};
+  if (faces.front().hasAllGlyphs) return message;
+  HDC dc = CreateCompatibleDC(nullptr);
+  LOGFONTW wanted{};
+  wanted.lfCharSet = SHIFTJIS_CHARSET;
+  EnumFontFamiliesExW(dc, &wanted, &AddJapaneseFace, reinterpret_cast<LPARAM>(&faces), 0);
+  DeleteDC(dc);
+  for (std::size_t i = 1; i < faces.size(); ++i)
+    faces[i].hasAllGlyphs = HasGlyphs(WithFace(message, faces[i].name, true), texts);
+  const std::size_t chosen = toolkit::ChooseFace(faces);
+  return chosen == 0 ? message
+                     : WithFace(message, faces[chosen].name, faces[chosen].japaneseCharset);
+}
+
+std::wstring TextsUpTo(Form form) {
+  std::wstring texts;
+  for (const Form shown : kShowDay) {
+    const ScreenText& text = TextOf(shown);
+    texts += text.label + text.command1 + text.command2;
+    if (shown == form) break;
+  }
+  return texts;
+}
+
+SIZE TextExtent(const std::wstring& text, const LOGFONTW& description) {
   HDC dc = CreateCompatibleDC(nullptr);
   HFONT font = CreateFontIndirectW(&description);
   HGDIOBJ previous = SelectObject(dc, font);

@@ -1,11 +1,12 @@
 // Under a larger text size, or a wider message face, each screen is laid out as at a
 // higher DPI: its client area and every control at their twips at one layout DPI, the one
-// the layout rule gives for its texts as measured here (enlarged as much as the message
-// font is against the default one, 11 px at 96 dpi, and further until every text fits,
-// and no more), the picture enlarged with it, so that the screen keeps its proportions as
-// its text grows; Friday's question on Form4 laid out whole. Run in prefixes whose message
-// font is set larger, or to a fixed-pitch face; Caption.* checks there that every text is
-// drawn whole.
+// the layout rule gives for its texts as measured here in the face the screens draw in
+// (the message face, or the Japanese face the program takes when that face lacks a glyph
+// of the texts shown) (enlarged as much as the message font is against the default one, 11 px at 96
+// dpi, and further until every text fits, and no more), the picture enlarged with it, so that the
+// screen keeps its proportions as its text grows; Friday's question on Form4 laid out whole. Run in
+// prefixes whose message font is set larger, or to a fixed-pitch face; Caption.* checks there that
+// every text is drawn whole.
 #include <cstdlib>
 #include <vector>
 
@@ -29,14 +30,15 @@ int LayoutDpiOf(HWND screen, const ScreenText& text, int dpi) {
 }
 
 // The layout DPI the rule gives `form` at `dpi`, its texts as it shows them measured in
-// the message font.
-int ExpectedLayoutDpi(HWND screen, Form form, int dpi) {
+// the face the screens draw in once they have shown `shown`.
+int ExpectedLayoutDpi(HWND screen, Form form, int dpi, const std::wstring& shown) {
   const ScreenText& text = TextOf(form);
-  const int height = std::abs(driver::MessageFontAt(static_cast<UINT>(dpi)).lfHeight);
+  const LOGFONTW font = ScreenFontAt(static_cast<UINT>(dpi), shown);
+  const int height = std::abs(font.lfHeight);
   std::vector<toolkit::TextRoom> rooms;
   for (const showdata::Control& c : showdata::TheShow().screen(text.name).controls) {
     if (c.kind == "picture") continue;
-    const SIZE extent = TextExtent(driver::ChildText(screen, IdOf(c.name)), static_cast<UINT>(dpi));
+    const SIZE extent = TextExtent(driver::ChildText(screen, IdOf(c.name)), font);
     // A button keeps 4 px (at 96 dpi) clear of its text on each side; a label has the
     // room from its left to the client area's right.
     rooms.push_back(c.kind == "button"
@@ -65,7 +67,12 @@ TEST(TextSize, ScreensGrowInProportionWithTheirText) {
            std::to_string(dpi) + " dpi and a font of " + std::to_string(height) + " px");
     EXPECT_GE(static_cast<long long>(layout) * defaultHeight, static_cast<long long>(dpi) * height)
         << text.name << " grew less than its text";
-    EXPECT_EQ(layout, ExpectedLayoutDpi(screen, form, dpi))
+    const LOGFONTW drawn = ScreenFontAt(static_cast<UINT>(dpi), TextsUpTo(form));
+    const std::wstring label = driver::ChildText(screen, driver::kLabel1);
+    Report(std::string(text.name) + "'s label " + std::to_string(TextExtent(label, drawn).cx) +
+           " px wide in " + driver::Utf8(drawn.lfFaceName) + ", the face the screens draw in, " +
+           std::to_string(TextExtent(label, font).cx) + " px in the message face");
+    EXPECT_EQ(layout, ExpectedLayoutDpi(screen, form, dpi, TextsUpTo(form)))
         << text.name << " is not laid out at the DPI its texts need";
     const driver::Rect inside = driver::ClientRectOnScreen(screen);
     for (const showdata::Control& c : showdata::TheShow().screen(text.name).controls) {
@@ -98,10 +105,11 @@ TEST(TextSize, FridaysQuestionOnForm4IsLaidOutWhole) {
   HWND form4 = show.ReachQuestionOf(kFriday);
   ASSERT_NE(form4, nullptr);
   ASSERT_EQ(driver::ChildText(form4, driver::kLabel1), kNextWeekText);
+  const std::wstring shown = TextsUpTo(Form::Form4) + kNextWeekText;
   const int layout = LayoutDpiOf(form4, TextOf(Form::Form4), dpi);
-  EXPECT_EQ(layout, ExpectedLayoutDpi(form4, Form::Form4, dpi));
+  EXPECT_EQ(layout, ExpectedLayoutDpi(form4, Form::Form4, dpi, shown));
   const showdata::Control& c = showdata::TheShow().screen("Form4").control("Label1");
-  const SIZE extent = TextExtent(kNextWeekText, static_cast<UINT>(dpi));
+  const SIZE extent = TextExtent(kNextWeekText, ScreenFontAt(static_cast<UINT>(dpi), shown));
   const driver::Rect inside = driver::ClientRectOnScreen(form4);
   const driver::Rect r = driver::WindowRect(driver::Child(form4, driver::kLabel1));
   EXPECT_EQ(r.left - inside.left, Pixels(c.left, layout));
