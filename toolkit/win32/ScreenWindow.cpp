@@ -177,10 +177,6 @@ Status ScreenWindow::show() {
   Status status = layOutFirst();
   if (status.ok) status = prepareArtwork();
   if (!status.ok) return status;
-  // The show begins as the window becomes visible, before ShowWindow returns: under a window
-  // manager it returns only once the manager has taken the window over, and a press made on
-  // the window as it appears is made after its show.
-  const DWORD showing = GetTickCount();
   if (stand().covering) {
     // The whole monitor, taskbar included, where the user looks: that of the screen in
     // front, else of the screen it follows, hidden just before.
@@ -192,7 +188,7 @@ Status ScreenWindow::show() {
   }
   if (!status.ok) return status;
   if (!IsWindowVisible(window)) return LastErrorStatus();
-  stands_.shown(id_, showing);
+  stands_.shown(id_, GetTickCount());
   // Windows may refuse the foreground to a process the user is not working in; the window
   // is shown all the same, so that is no failure.
   SetForegroundWindow(window);
