@@ -7,25 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "LayoutChecks.h"
 #include "Session.h"
 
 namespace e2e {
 namespace {
-
-// Whether the face of `font` has a glyph for every character of `text` but line breaks.
-bool HasGlyphs(const LOGFONTW& font, std::wstring text) {
-  std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
-  HDC dc = CreateCompatibleDC(nullptr);
-  HFONT handle = CreateFontIndirectW(&font);
-  HGDIOBJ previous = SelectObject(dc, handle);
-  std::vector<WORD> glyphs(text.size());
-  const DWORD done = GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()),
-                                      glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
-  SelectObject(dc, previous);
-  DeleteObject(handle);
-  DeleteDC(dc);
-  return done != GDI_ERROR && std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
-}
 
 // Which pixels of an area are ink: darker than half its background.
 struct Mask {

@@ -15,8 +15,8 @@ namespace e2e {
 // DPI the screen's twips are laid out at.
 void ExpectPictureAt(HWND screen, Form form, UINT dpi);
 
-// Whether the face of `font` has a glyph for every character of `text`.
-bool HasGlyphs(const LOGFONTW& font, const std::wstring& text);
+// Whether the face of `font` has a glyph for every character of `text` but line breaks.
+bool HasGlyphs(const LOGFONTW& font, std::wstring text);
 
 // The font the screens draw in at `dpi` once they have shown `texts`: the message font at
 // `dpi`, its face the one the program's rule (toolkit::ChooseFace) takes from the message

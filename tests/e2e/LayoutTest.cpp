@@ -126,7 +126,8 @@ LOGFONTW WithFace(LOGFONTW font, const std::u16string& face, bool japanese) {
 
 }  // namespace
 
-bool HasGlyphs(const LOGFONTW& font, const std::wstring& text) {
+bool HasGlyphs(const LOGFONTW& font, std::wstring text) {
+  std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
   HDC dc = CreateCompatibleDC(nullptr);
   HFONT handle = CreateFontIndirectW(&font);
   HGDIOBJ previous = SelectObject(dc, handle);
