@@ -13,8 +13,9 @@
 
 namespace driver {
 
-// Waits until the thread of `window` has handled what was sent to it so far and the message
-// posted before: two round trips. False if the thread does not answer within `timeout`.
+// Waits until the thread of `window` has handled what was sent and posted to it so far, and
+// what that posted in turn: a window of the thread made to need painting is painted only
+// then. False if the thread does not answer within `timeout`.
 bool Settled(HWND window, Millis timeout = 5s);
 
 struct StartOptions {
