@@ -1,10 +1,14 @@
 #include "Input.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "ClickTrace.h"
+#include "Process.h"
 #include "WindowQuery.h"
+#include "XFocus.h"
 
 namespace driver {
 
@@ -67,6 +71,23 @@ void SendClick(POINT at) {
   lastPress = {GetTickCount(), at, true};
 }
 
+// Waits until the focus has come to rest where a person would see it before clicking
+// `window`: on its top-level window (on the window in front of it, such as a box of its own,
+// when it is disabled), the foreground window for Windows and, under a window manager, the X
+// focus given to that window too; then until the program has handled what that set off.
+bool FocusAtRest(HWND window, Millis timeout) {
+  const HWND root = GetAncestor(window, GA_ROOT);
+  const bool managed = UnderWindowManager();
+  const bool atRest = WaitFor(
+      [&] {
+        const HWND front = GetForegroundWindow();
+        if (!front || (IsWindowEnabled(root) && front != root)) return false;
+        return !managed || XFocus() == XWindowOf(front);
+      },
+      timeout);
+  return Settled(window, timeout) && atRest;
+}
+
 }  // namespace
 
 void MoveCursor(POINT at) {
@@ -108,7 +129,12 @@ void ClickWindow(HWND window) {
     if (!SecondClickFor(at) || x <= frame.left || x >= frame.right - 1) continue;
     if (!SecondClickFor({x, at.y})) at.x = x;
   }
-  Click(at);
+  MoveCursor(at);
+  PaceLikeAPerson(at);
+  if (!FocusAtRest(window, 3s))
+    std::printf("(the focus did not come to rest on the window clicked at %ld,%ld)\n", at.x, at.y);
+  TraceClick(window, at);
+  SendClick(at);
 }
 
 void PressKey(WORD vk) { Send({KeyInput(vk, false), KeyInput(vk, true)}); }
