@@ -96,6 +96,10 @@ void TraceClick(HWND target, POINT at) {
   const DWORD thread = GetWindowThreadProcessId(target, nullptr);
   const State before = Read(target, thread);
   Line("click-trace %lu %lu click at %ld,%ld\n", GetTickCount(), GetCurrentProcessId(), at.x, at.y);
+  RECT frame{};
+  GetWindowRect(target, &frame);
+  Line("click-trace %lu %lu target at %ld,%ld,%ld,%ld\n", GetTickCount(), GetCurrentProcessId(),
+       frame.left, frame.top, frame.right, frame.bottom);
   Print("before", target, before);
   HANDLE follower = CreateThread(nullptr, 0, Follow, new Watch{target, thread, before}, 0, nullptr);
   if (follower) CloseHandle(follower);

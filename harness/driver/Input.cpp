@@ -119,9 +119,13 @@ void DoubleClick(POINT at) {
   lastPress = {GetTickCount(), at, true};
 }
 
-// A person clicking a button where another was just clicked aims a little aside rather
-// than waiting: a few pixels right or left of the middle, still on the window.
+// A person clicks a window where it stands once the focus has come to rest on it (a window
+// that has just shown may still be placed and handed the focus meanwhile); where another was
+// just clicked, a person aims a little aside rather than waiting: a few pixels right or left
+// of the middle, still on the window.
 void ClickWindow(HWND window) {
+  if (!FocusAtRest(window, 3s))
+    std::printf("(the focus did not come to rest on the window clicked)\n");
   const Rect frame = WindowRect(window);
   POINT at = frame.centre();
   const LONG aside = GetSystemMetrics(SM_CXDOUBLECLK) + 1;
@@ -131,8 +135,10 @@ void ClickWindow(HWND window) {
   }
   MoveCursor(at);
   PaceLikeAPerson(at);
-  if (!FocusAtRest(window, 3s))
-    std::printf("(the focus did not come to rest on the window clicked at %ld,%ld)\n", at.x, at.y);
+  // The pointer's arrival handled before the press, as a person's hand comes to rest first.
+  Settled(window);
+  if (IsWindowEnabled(window) && WindowFromPoint(at) != window)
+    std::printf("(the click at %ld,%ld falls on another window)\n", at.x, at.y);
   TraceClick(window, at);
   SendClick(at);
 }
