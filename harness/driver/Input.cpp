@@ -71,23 +71,6 @@ void SendClick(POINT at) {
   lastPress = {GetTickCount(), at, true};
 }
 
-// Waits until the focus has come to rest where a person would see it before clicking
-// `window`: on its top-level window (on the window in front of it, such as a box of its own,
-// when it is disabled), the foreground window for Windows and, under a window manager, the X
-// focus given to that window too; then until the program has handled what that set off.
-bool FocusAtRest(HWND window, Millis timeout) {
-  const HWND root = GetAncestor(window, GA_ROOT);
-  const bool managed = UnderWindowManager();
-  const bool atRest = WaitFor(
-      [&] {
-        const HWND front = GetForegroundWindow();
-        if (!front || (IsWindowEnabled(root) && front != root)) return false;
-        return !managed || XFocus() == XWindowOf(front);
-      },
-      timeout);
-  return Settled(window, timeout) && atRest;
-}
-
 }  // namespace
 
 void MoveCursor(POINT at) {
@@ -137,7 +120,7 @@ void ClickWindow(HWND window) {
   PaceLikeAPerson(at);
   // The pointer's arrival handled before the press, as a person's hand comes to rest first.
   Settled(window);
-  if (IsWindowEnabled(window) && WindowFromPoint(at) != window)
+  if (IsWindowEnabled(GetAncestor(window, GA_ROOT)) && WindowFromPoint(at) != window)
     std::printf("(the click at %ld,%ld falls on another window)\n", at.x, at.y);
   TraceClick(window, at);
   SendClick(at);
@@ -171,5 +154,18 @@ bool MoveWindowTo(HWND window, POINT to) {
 }
 
 void RequestClose(HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+bool FocusAtRest(HWND window, Millis timeout) {
+  if (!UnderWindowManager()) return Settled(window, timeout);
+  const HWND root = GetAncestor(window, GA_ROOT);
+  const bool atRest = WaitFor(
+      [&] {
+        const HWND front = GetForegroundWindow();
+        if (!front || (IsWindowEnabled(root) && front != root)) return false;
+        return XFocus() == XWindowOf(front);
+      },
+      timeout);
+  return Settled(window, timeout) && atRest;
+}
 
 }  // namespace driver
