@@ -51,24 +51,24 @@ bool Settled(HWND window, Millis timeout) {
   const DWORD thread = GetWindowThreadProcessId(window, nullptr);
   if (!thread) return false;
   while (std::chrono::steady_clock::now() < deadline) {
-    bool painted = false;
+    HWND waited = nullptr;
     for (const HWND candidate : PaintableWindows(thread, window)) {
       // A window whose children cover it has nothing of its own to paint: the next one.
-      if (!InvalidateRect(candidate, nullptr, FALSE) || !GetUpdateRect(candidate, nullptr, FALSE))
-        continue;
-      while (GetUpdateRect(candidate, nullptr, FALSE) && IsWindowVisible(candidate)) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        Sleep(1);
+      if (InvalidateRect(candidate, nullptr, FALSE) && GetUpdateRect(candidate, nullptr, FALSE)) {
+        waited = candidate;
+        break;
       }
-      // Hidden or gone before it was painted: what hid it was handled, not yet what came after.
-      painted = IsWindow(candidate) && IsWindowVisible(candidate);
-      break;
     }
-    if (painted) return true;
-    // No window of the thread shown to paint: the thread reads a posted message between two
-    // sent ones, so a second round trip stands for the last of them.
-    if (PaintableWindows(thread, window).empty())
+    // No window of the thread to paint: the thread reads a posted message between two sent
+    // ones, so a second round trip stands for the last of them.
+    if (!waited)
       return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, left(), &ignored) != 0;
+    while (GetUpdateRect(waited, nullptr, FALSE) && IsWindowVisible(waited)) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      Sleep(1);
+    }
+    // Hidden or gone before it was painted: what hid it was handled, not yet what came after.
+    if (IsWindow(waited) && IsWindowVisible(waited)) return true;
   }
   return false;
 }
