@@ -53,8 +53,12 @@ bool Settled(HWND window, Millis timeout) {
   while (std::chrono::steady_clock::now() < deadline) {
     HWND waited = nullptr;
     for (const HWND candidate : PaintableWindows(thread, window)) {
-      // A window whose children cover it has nothing of its own to paint: the next one.
-      if (InvalidateRect(candidate, nullptr, FALSE) && GetUpdateRect(candidate, nullptr, FALSE)) {
+      // One pixel, its client area's last, so that the thread paints little. A window whose
+      // children cover it there has nothing of its own to paint: the next one.
+      RECT client{};
+      if (!GetClientRect(candidate, &client)) continue;
+      const RECT corner{client.right - 1, client.bottom - 1, client.right, client.bottom};
+      if (InvalidateRect(candidate, &corner, FALSE) && GetUpdateRect(candidate, nullptr, FALSE)) {
         waited = candidate;
         break;
       }
