@@ -9,14 +9,10 @@
 #include <vector>
 
 #include "Basics.h"
+#include "Settled.h"
 #include "WineFigures.h"
 
 namespace driver {
-
-// Waits until the thread of `window` has handled what was sent and posted to it so far, and
-// what that posted in turn: a window of the thread made to need painting is painted only
-// then. False if the thread does not answer within `timeout`.
-bool Settled(HWND window, Millis timeout = 5s);
 
 struct StartOptions {
   std::wstring exe;                       // full path of ponyara.exe

@@ -209,14 +209,17 @@ void ScriptedToolkit::click(const std::string& name, int control) {
   if (!w || static_cast<std::size_t>(control) >= w->controls.size()) return;
   const Control& button = w->controls[static_cast<std::size_t>(control)];
   if (button.kind != Kind::Button) throw std::invalid_argument("not a button");
+  // As the platforms weigh a click: no handler runs on a hidden screen or while a box is open.
+  if (arbiter_.click(toolkit::ClickBy::Button, toolkit::OnScreen(w->visible, std::nullopt)).route !=
+      toolkit::Route::ToControl)
+    return;
   deliver([&button] { button.onClick(); });
 }
 
 void ScriptedToolkit::closeRequest(const std::string& name, toolkit::CloseRequest request) {
   Window* w = built(name);
   if (!w) return;
-  const toolkit::CloseTarget target{stands_[w->id].framed, w->visible, openBoxes_ > 0};
-  switch (toolkit::OutcomeOf(request, target)) {
+  switch (arbiter_.closeRequest(request, stands_[w->id].framed, w->visible)) {
     case toolkit::CloseOutcome::Refused:
       break;
     case toolkit::CloseOutcome::ToScreen:
@@ -282,10 +285,10 @@ void ScriptedToolkit::messageBox(std::u16string_view text, std::u16string_view t
            .style = static_cast<unsigned>(kind)};
   calls_.push_back(box);
   struct Open {
-    int& count;
-    explicit Open(int& boxes) : count(++boxes) {}
-    ~Open() { --count; }
-  } open(openBoxes_);
+    toolkit::InputArbiter& arbiter;
+    explicit Open(toolkit::InputArbiter& input) : arbiter(input) { arbiter.boxOpened(); }
+    ~Open() { arbiter.boxAnswered(); }
+  } open(arbiter_);
   if (whileBoxOpen) whileBoxOpen(box);
 }
 

@@ -11,6 +11,7 @@
 
 #include "toolkit/Toolkit.h"
 #include "toolkit/rules/CloseRequest.h"
+#include "toolkit/rules/InputArbiter.h"
 #include "toolkit/rules/WindowStands.h"
 
 namespace testing_support {
@@ -64,6 +65,7 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   // end none goes anywhere.
   void tick(const std::string& window);
   void tickAll();  // one tick of every window whose timer runs, in load order
+  // A click on a button, which runs its handler as the platforms' rules let it.
   void click(const std::string& window, int control);
   // A close request, which reaches the screen as the platforms' rules let it.
   void closeRequest(const std::string& window,
@@ -119,7 +121,7 @@ class ScriptedToolkit final : public toolkit::Toolkit {
   std::vector<Failure> failures_;
   bool ended_ = false;
   int depth_ = 0;
-  int openBoxes_ = 0;
+  toolkit::InputArbiter arbiter_;  // what of the user's clicks and close requests goes on
   std::optional<toolkit::Operation> fatal_;
 };
 

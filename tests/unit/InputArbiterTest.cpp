@@ -40,9 +40,18 @@ struct KeyOn {
   KeyStroke stroke;
   std::optional<FocusAt> screen;
 };
-struct BoxOpens {};
+struct BoxOpens {
+  toolkit::Opening opening{};
+};
 struct BoxAnswered {};
-using Record = std::variant<PressOn, Release, Click, KeyOn, BoxOpens, BoxAnswered>;
+struct ScreenShown {
+  toolkit::Opening opening;
+};
+struct ClosePosted {
+  bool altDown;
+};
+using Record =
+    std::variant<PressOn, Release, Click, KeyOn, BoxOpens, BoxAnswered, ScreenShown, ClosePosted>;
 
 struct Step {
   const char* what;
@@ -64,8 +73,12 @@ void ExpectPlayed(const std::vector<Step>& steps) {
       verdict = arbiter.click(click->by, click->landing);
     else if (const auto* key = std::get_if<KeyOn>(&step.record))
       verdict = arbiter.key(key->stroke, key->screen);
-    else if (std::holds_alternative<BoxOpens>(step.record))
-      arbiter.boxOpened();
+    else if (const auto* box = std::get_if<BoxOpens>(&step.record))
+      arbiter.boxOpened(box->opening);
+    else if (const auto* shown = std::get_if<ScreenShown>(&step.record))
+      arbiter.screenShown(shown->opening);
+    else if (const auto* close = std::get_if<ClosePosted>(&step.record))
+      verdict = arbiter.closePosted(close->altDown);
     else
       verdict = arbiter.boxAnswered();
     if (!verdict) continue;
@@ -261,6 +274,64 @@ TEST(InputArbiter, ACloseRequestReachesTheScreenOnlyWhileNoBoxIsOpen) {
   EXPECT_EQ(arbiter.closeRequest(CloseRequest::SessionEnd, true, false), CloseOutcome::EndsProgram);
   arbiter.boxAnswered();
   EXPECT_EQ(arbiter.closeRequest(CloseRequest::Window, true, true), CloseOutcome::ToScreen);
+}
+
+// A window manager's Close for each repeat of a held Alt+F4 (a close request posted while Alt
+// is down) is weighed on the window in front: the innermost box, else the screen shown last,
+// each from its own opening, with the presses of Alt and F4 that reached it since.
+TEST(InputArbiter, AHeldAltF4sRepeatClosesNothingThatOpenedUnderIt) {
+  // Alt and F4 going down at a time, and their repeats.
+  const auto alt = [](std::uint32_t at, bool repeated = false) {
+    return KeyOn{{Key::Other, false, repeated, KeyOwner::System, false, true, at}, FocusAt{0, 1}};
+  };
+  const auto f4OnBox = [](std::uint32_t at) {
+    return KeyOn{{Key::Other, false, false, KeyOwner::System, false, true, at}, std::nullopt};
+  };
+  const toolkit::Opening held{true, 5000}, up{false, 5000};
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"a screen shown under the keys held over from the one before",
+       {{"shown", ScreenShown{held}},
+        {"repeat", ClosePosted{true}},
+        {"Alt's own repeat, which goes nowhere", alt(5100, true), Route::Drop},
+        {"repeat after it", ClosePosted{true}},
+        {"Alt up: the close box", ClosePosted{false}, Route::ToScreen}}},
+      {"a screen shown with Alt up, then Alt+F4 pressed on it",
+       {{"shown", ScreenShown{up}},
+        {"Alt pressed", alt(5300), Route::ToScreen},
+        {"its close", ClosePosted{true}, Route::ToScreen}}},
+      {"Alt pressed before the showing, read after it",
+       {{"shown", ScreenShown{up}},
+        {"Alt, from 4990", alt(4990), Route::ToScreen},
+        {"repeat", ClosePosted{true}}}},
+      {"a box opening under the keys, over a screen shown with them up",
+       {{"shown", ScreenShown{up}},
+        {"opens", BoxOpens{{true, 7000}}},
+        {"repeat", ClosePosted{true}},
+        {"pressed again on the box", f4OnBox(7400), Route::ToBox},
+        {"its close", ClosePosted{true}, Route::ToBox},
+        {"answered", BoxAnswered{}, Route::ToScreen},
+        {"the screen's own: Alt was up at its showing", ClosePosted{true}, Route::ToScreen}}},
+      {"the box's presses are its own, not the screen's below",
+       {{"shown", ScreenShown{held}},
+        {"opens", BoxOpens{{true, 6000}}},
+        {"pressed again on the box", f4OnBox(6500), Route::ToBox},
+        {"its close", ClosePosted{true}, Route::ToBox},
+        {"answered", BoxAnswered{}, Route::ToScreen},
+        {"the repeat on the screen", ClosePosted{true}}}},
+      {"a box inside a box",
+       {{"outer opens, Alt up", BoxOpens{{false, 7000}}},
+        {"inner opens, Alt held", BoxOpens{{true, 7200}}},
+        {"repeat", ClosePosted{true}},
+        {"inner answered", BoxAnswered{}, Route::ToScreen},
+        {"the outer's: Alt was up at its opening", ClosePosted{true}, Route::ToBox}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectPlayed(c.steps);
+  }
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 
 namespace layer {
 
-// The flag that makes this program that child, followed by the parent's process id.
-inline constexpr wchar_t kFatalInsideBoxFlag[] = L"--fatal-inside-box=";
+// The flag that makes this program that child.
+inline constexpr wchar_t kFatalInsideBoxFlag[] = L"--fatal-inside-box";
 
-// Runs the child for the case of process `parent`; returns only if the report never opened.
-int FatalInsideBox(DWORD parent);
+// Runs the child; returns only if the report never opened.
+int FatalInsideBox();
 
 }  // namespace layer

@@ -12,18 +12,11 @@
 #include "FatalBox.h"
 #include "Screens.h"
 #include "harness/driver/Input.h"
+#include "harness/driver/Process.h"
 #include "toolkit/Toolkit.h"
 
 namespace layer {
 namespace {
-
-// The child counts its ticks here, so that the case knows its loop has read what was posted
-// to it before (a thread's timer comes only once its queue holds no posted message).
-struct Shared {
-  volatile LONG ticks;
-};
-
-Shared* shared = nullptr;
 
 bool IsBoxOf(HWND window, DWORD process, const wchar_t* title) {
   DWORD owner = 0;
@@ -61,7 +54,6 @@ const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_
 // The child's ticks: once its box is open, Alt goes down (the thread's key state, as Windows
 // keeps it when the key is pressed) and the report is raised.
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-  InterlockedIncrement(&shared->ticks);
   static bool raised = false;
   if (raised || !BoxOf(GetCurrentProcessId(), Wide(kOuterTitle))) return;
   raised = true;
@@ -72,26 +64,6 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
   TheToolkit().fatal(toolkit::Operation::ReadMessages,
                      toolkit::Status::Failed(ERROR_ACCESS_DENIED));
 }
-
-std::wstring SharedName(DWORD process) { return L"ponyara-fatal-box-" + std::to_wstring(process); }
-
-// The child's count, made by the case.
-struct SharedTicks {
-  explicit SharedTicks(DWORD process)
-      : mapping(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(Shared),
-                                   SharedName(process).c_str())),
-        view(mapping ? static_cast<Shared*>(
-                           MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Shared)))
-                     : nullptr) {}
-  ~SharedTicks() {
-    if (view) UnmapViewOfFile(view);
-    if (mapping) CloseHandle(mapping);
-  }
-  SharedTicks(const SharedTicks&) = delete;
-  SharedTicks& operator=(const SharedTicks&) = delete;
-  HANDLE mapping;
-  Shared* view;
-};
 
 struct Child {
   PROCESS_INFORMATION info{};
@@ -122,14 +94,9 @@ bool WaitUntil(const Child& child, Done done) {
 }
 
 TEST(FatalReport, RaisedInsideABoxTakesNoCloseOfAltHeldBeforeIt) {
-  const SharedTicks counted(GetCurrentProcessId());
-  ASSERT_NE(counted.view, nullptr);
-  const Shared* ticks = counted.view;
-
   wchar_t exe[MAX_PATH];
   ASSERT_GT(GetModuleFileNameW(nullptr, exe, MAX_PATH), 0u);
-  std::wstring command = L"\"" + std::wstring(exe) + L"\" " + std::wstring(kFatalInsideBoxFlag) +
-                         std::to_wstring(GetCurrentProcessId());
+  std::wstring command = L"\"" + std::wstring(exe) + L"\" " + std::wstring(kFatalInsideBoxFlag);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   Child child;
@@ -141,11 +108,9 @@ TEST(FatalReport, RaisedInsideABoxTakesNoCloseOfAltHeldBeforeIt) {
       << "no report opened; the child ended with " << child.exitCode();
   ASSERT_TRUE(BoxOf(child.info.dwProcessId, Wide(kOuterTitle))) << "the box below is gone";
 
-  // The close request a held Alt+F4's repeat makes, then two ticks: the second was read after
-  // the request.
+  // The close request a held Alt+F4's repeat makes, and the child's loop past it.
   ASSERT_TRUE(PostMessageW(report, WM_SYSCOMMAND, SC_CLOSE, 0));
-  const LONG before = ticks->ticks;
-  ASSERT_TRUE(WaitUntil(child, [&] { return ticks->ticks - before >= 2; }))
+  ASSERT_TRUE(driver::Settled(report) && child.running())
       << "the report took the close request of Alt held since before it opened (the child "
          "ended with "
       << (child.running() ? 0 : child.exitCode()) << ")";
@@ -161,11 +126,8 @@ TEST(FatalReport, RaisedInsideABoxTakesNoCloseOfAltHeldBeforeIt) {
 
 }  // namespace
 
-int FatalInsideBox(DWORD parent) {
-  const HANDLE mapping = OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, SharedName(parent).c_str());
-  if (!mapping) return 4;
-  shared = static_cast<Shared*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Shared)));
-  if (!shared || !SetTimer(nullptr, 0, 20, &Tick)) return 4;
+int FatalInsideBox() {
+  if (!SetTimer(nullptr, 0, 20, &Tick)) return 4;
   TheToolkit().messageBox(u"お知らせです。", kOuterTitle, toolkit::BoxKind::Information);
   return 2;  // the box below answered: the report never opened
 }

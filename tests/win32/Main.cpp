@@ -3,7 +3,7 @@
 // through it in its own process, under Wine. Besides GoogleTest's flags it takes
 // --pictures=DIR, the folder of the program's GIFs (resources/ of the repository); it
 // ignores the other flags the end-to-end run gives its clients. Started with
-// --fatal-inside-box=PID, it is the child of the fatal report's case instead (FatalBox.h).
+// --fatal-inside-box, it is the child of the fatal report's case instead (FatalBox.h).
 #include <shellapi.h>
 #include <windows.h>
 
@@ -15,12 +15,11 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   int count = 0;
-  DWORD parent = 0;
+  bool fatalChild = false;
   LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
   for (int i = 1; wide && i < count; ++i) {
     std::wstring arg = wide[i];
-    const std::wstring child = layer::kFatalInsideBoxFlag;
-    if (arg.rfind(child, 0) == 0) parent = std::stoul(arg.substr(child.size()));
+    if (arg == layer::kFatalInsideBoxFlag) fatalChild = true;
     const std::wstring prefix = L"--pictures=";
     if (arg.rfind(prefix, 0) != 0) continue;
     std::wstring folder = arg.substr(prefix.size());
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
     layer::PicturesFolder() = folder;
   }
   if (wide) LocalFree(wide);
-  if (parent) return layer::FatalInsideBox(parent);
+  if (fatalChild) return layer::FatalInsideBox();
   layer::TheToolkit();
   return RUN_ALL_TESTS();
 }

@@ -14,6 +14,7 @@
 // answers one box, and the next box or screen that opens under it stays. A request with Alt
 // up (the close box, the window menu, another program), or after Alt+F4 pressed again, acts
 // as any close does.
+// The input arbiter (InputArbiter.h) keeps one for the window in front and asks it.
 #pragma once
 
 #include <cstdint>

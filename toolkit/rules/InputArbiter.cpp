@@ -31,7 +31,9 @@ Verdict InputArbiter::click(ClickBy by, const Landing& landing) {
   return To(Route::ToControl, Activity::Press);
 }
 
-Verdict InputArbiter::key(const KeyStroke& stroke, std::optional<FocusAt> screen) const {
+Verdict InputArbiter::key(const KeyStroke& stroke, std::optional<FocusAt> screen) {
+  if (stroke.closing && !stroke.character)
+    held_[inFront()].keyDown(true, stroke.repeated, stroke.at);
   const KeyTarget target = KeyTargetOf(boxOpen(), screen.has_value());
   if (!KeyGoesOn(target, stroke.owner, stroke.repeated)) return Dropped(Activity::Key);
   switch (target) {
@@ -67,6 +69,16 @@ Verdict InputArbiter::key(const KeyStroke& stroke, std::optional<FocusAt> screen
   }
   // A repeat presses nothing, and makes no character that would.
   return stroke.repeated ? Dropped(Activity::Key) : To(Route::ToScreen, Activity::Key);
+}
+
+void InputArbiter::boxOpened(Opening opening) {
+  ++openBoxes_;
+  held_[inFront()] = HeldCloseFilter(opening.altDown, opening.at);
+}
+
+Verdict InputArbiter::closePosted(bool altDown) const {
+  if (held_[inFront()].refuses(altDown)) return Dropped(Activity::Other);
+  return To(boxOpen() ? Route::ToBox : Route::ToScreen, Activity::Other);
 }
 
 Verdict InputArbiter::boxAnswered() {

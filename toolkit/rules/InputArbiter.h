@@ -16,7 +16,10 @@
 // A key goes to the open box, else to the screen in front (Keys.h): a held key's repeat
 // reaches no box, not even one that opened while it was held; on a screen the focus keys
 // move the focus among its buttons and Space and Enter press the focused one, once.
-// A close request reaches its screen as CloseRequest.h has it, the boxes counted here.
+// A close request reaches its screen as CloseRequest.h has it, the boxes counted here; one
+// posted to a window of the program (a window manager's Close) that is a held Alt+F4's
+// repeat goes nowhere (HeldClose.h): the open box's, else the screen's shown last, each
+// weighed from its opening with the closing keys that reached it since.
 // What the user did quickens the timers' pace as Activity.h has it, a box's answer included.
 #pragma once
 
@@ -27,6 +30,7 @@
 #include "toolkit/rules/Activity.h"
 #include "toolkit/rules/CloseRequest.h"
 #include "toolkit/rules/DoubleClick.h"
+#include "toolkit/rules/HeldClose.h"
 #include "toolkit/rules/Keys.h"
 
 namespace toolkit {
@@ -51,6 +55,15 @@ struct KeyStroke {
   bool repeated = false;  // its auto-repeat: the key was already down
   KeyOwner owner = KeyOwner::Program;
   bool character = false;  // the character a key-down makes, where the platform has one
+  bool closing = false;    // Alt or F4, which a window manager's Close is made of
+  std::uint32_t at = 0;    // when it was made, on the clock of the presses
+};
+
+// A window opening, or shown again: whether Alt is down then, and when, on the clock of the
+// presses.
+struct Opening {
+  bool altDown = false;
+  std::uint32_t at = 0;
 };
 
 // Where the focus stands among a screen's buttons, by position in tab order; `at` is `count`
@@ -93,9 +106,9 @@ class InputArbiter {
   void release() { presses_.released(); }
   Verdict click(ClickBy by, const Landing& landing);
   // `screen`: the focus on the screen in front, none while no screen is shown.
-  Verdict key(const KeyStroke& stroke, std::optional<FocusAt> screen) const;
+  Verdict key(const KeyStroke& stroke, std::optional<FocusAt> screen);
 
-  void boxOpened() { ++openBoxes_; }
+  void boxOpened(Opening opening = {});
   // The innermost box is answered and gone, whatever answered it.
   Verdict boxAnswered();
   bool boxOpen() const { return openBoxes_ > 0; }
@@ -103,13 +116,26 @@ class InputArbiter {
   CloseOutcome closeRequest(CloseRequest request, bool framed, bool visible) const {
     return OutcomeOf(request, {framed, visible, boxOpen()});
   }
+  // A screen shown, now the one in front.
+  void screenShown(Opening opening) { held_[0] = HeldCloseFilter(opening.altDown, opening.at); }
+  // A close request posted to one of the program's windows while Alt is down or up: dropped
+  // as a held Alt+F4's repeat, else to the open box or the screen.
+  Verdict closePosted(bool altDown) const;
 
   // Anything else a window of the program received.
   static Verdict Seen(Activity activity) { return {Route::ToScreen, QuickensPace(activity)}; }
 
  private:
+  // Where the held-close record of the window in front is in `held_`: the innermost box's,
+  // else the screen's.
+  int inFront() const { return openBoxes_ < kBoxRecords ? openBoxes_ : kBoxRecords; }
+
   SecondClickFilter presses_;
   int openBoxes_ = 0;
+  // The screen's, then each open box's; boxes nest when a tick opens one inside another, and
+  // those deeper than this share the last record.
+  static constexpr int kBoxRecords = 4;
+  HeldCloseFilter held_[kBoxRecords + 1];
 };
 
 }  // namespace toolkit

@@ -1,7 +1,6 @@
 #include "toolkit/win32/Input.h"
 
 #include "toolkit/win32/Clock.h"
-#include "toolkit/win32/HeldClose.h"
 #include "toolkit/win32/ScreenWindow.h"
 
 namespace toolkit::win32 {
@@ -10,8 +9,13 @@ namespace {
 
 KeyStroke KeyStrokeOf(const MSG& message) {
   const bool character = message.message == WM_CHAR || message.message == WM_SYSCHAR;
-  return {character ? Key::Other : KeyOfVirtualKey(message.wParam), GetKeyState(VK_SHIFT) < 0,
-          IsRepeat(message.lParam), KeyOwnerOf(message.message), character};
+  return {character ? Key::Other : KeyOfVirtualKey(message.wParam),
+          GetKeyState(VK_SHIFT) < 0,
+          IsRepeat(message.lParam),
+          KeyOwnerOf(message.message),
+          character,
+          !character && (message.wParam == VK_MENU || message.wParam == VK_F4),
+          static_cast<std::uint32_t>(message.time)};
 }
 
 // The screen window a message is for, its controls' included; nullptr for any other.
@@ -42,6 +46,9 @@ void Input::deliver(MSG& message) {
 Verdict Input::weigh(const MSG& message, const ScreenWindow* screen, bool box) {
   const Verdict seen = note(InputArbiter::Seen(ActivityOf(message.message)));
   if (!screen && !box) return seen;
+  // A held Alt+F4's repeat, as a window manager's close request, answers no box and closes
+  // no screen.
+  if (IsPostedClose(message)) return note(arbiter_.closePosted(AltDown()));
   if (IsKeyDownOrCharacter(message.message))
     return note(
         arbiter_.key(KeyStrokeOf(message), box ? std::optional<FocusAt>() : screen->focusAt()));
@@ -57,8 +64,6 @@ Verdict Input::weigh(const MSG& message, const ScreenWindow* screen, bool box) {
 void Input::route(MSG& message) {
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   ScreenWindow* screen = root ? ScreenWindow::FromHandle(root) : nullptr;
-  // A held Alt+F4's repeat, as a window manager's close request, closes no screen.
-  if (screen && KeptAsHeldClose(screen->heldClose(), message)) return;
   const Verdict verdict = weigh(message, screen, false);
   switch (verdict.route) {
     case Route::MoveFocus:

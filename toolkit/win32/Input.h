@@ -88,6 +88,20 @@ inline Activity ActivityOf(UINT message) {
   }
 }
 
+// A close request read from the queue: a window manager's (WM_DELETE_WINDOW, which Wine
+// posts as a close system command) or another program's.
+inline bool IsPostedClose(const MSG& message) {
+  return message.message == WM_SYSCOMMAND && (message.wParam & 0xFFF0) == SC_CLOSE;
+}
+
+// Alt as the thread's key state has it: a window manager that takes Alt+F4 for its Close
+// leaves Alt to the window in front, so its presses and releases are read here.
+inline bool AltDown() { return GetKeyState(VK_MENU) < 0; }
+
+// A window opening now, as the held-close rule weighs it (the messages' times are
+// GetTickCount's).
+inline Opening OpeningNow() { return {AltDown(), static_cast<std::uint32_t>(GetTickCount())}; }
+
 // The program's input as the rules weigh it, shared by the toolkit, every screen window and
 // the open boxes. What the user did quickens the clock.
 class Input {
@@ -106,9 +120,10 @@ class Input {
   // The dialog manager's move of the focus on `screen` (WM_NEXTDLGCTL), as Tab or
   // Shift+Tab would move it.
   void nextControl(ScreenWindow& screen, bool backwards);
-  // A message box opens, and is answered.
-  void boxOpened() { arbiter_.boxOpened(); }
+  // A message box opens, and is answered; a screen is shown.
+  void boxOpened() { arbiter_.boxOpened(OpeningNow()); }
   void boxAnswered();
+  void screenShown() { arbiter_.screenShown(OpeningNow()); }
   bool boxOpen() const { return arbiter_.boxOpen(); }
   // What a close request to a screen's window does.
   CloseOutcome closeRequest(CloseRequest request, bool framed, bool visible) const {

@@ -3,7 +3,6 @@
 #include <cwchar>
 
 #include "toolkit/rules/Reach.h"
-#include "toolkit/win32/HeldClose.h"
 #include "toolkit/win32/Input.h"
 #include "toolkit/win32/Monitors.h"
 
@@ -55,10 +54,6 @@ LRESULT CALLBACK OpenBox::OnCbt(int code, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK OpenBox::OnBoxMessage(int code, WPARAM wParam, LPARAM lParam) {
   if (code == MSGF_DIALOGBOX && innermost &&
       innermost->input_.keptFromBox(*reinterpret_cast<const MSG*>(lParam)))
-    return TRUE;
-  // A held Alt+F4's repeat, as a window manager's close request, answers no box.
-  if (code == MSGF_DIALOGBOX && innermost &&
-      KeptAsHeldClose(innermost->heldClose_, *reinterpret_cast<const MSG*>(lParam)))
     return TRUE;
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -17,7 +17,6 @@
 
 #include "toolkit/rules/Geometry.h"
 #include "toolkit/win32/Handles.h"
-#include "toolkit/win32/HeldClose.h"
 
 namespace toolkit::win32 {
 
@@ -45,8 +44,6 @@ class OpenBox {
   bool placed_ = false;
   UniqueHook activation_;  // WH_CBT, the outermost box's
   UniqueHook filter_;      // WH_MSGFILTER, the outermost box's
-  // Its close requests under held keys (toolkit/win32/HeldClose.h).
-  HeldCloseFilter heldClose_ = HeldCloseFromNow();
 };
 
 }  // namespace toolkit::win32

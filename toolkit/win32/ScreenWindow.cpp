@@ -2,7 +2,6 @@
 
 #include "toolkit/win32/Clock.h"
 #include "toolkit/win32/Dpi.h"
-#include "toolkit/win32/HeldClose.h"
 #include "toolkit/win32/Input.h"
 #include "toolkit/win32/Text.h"
 
@@ -172,7 +171,7 @@ Status ScreenWindow::show() {
   // Its title and labels as they are now before it becomes visible: a screen reader reads
   // the title as the window comes to the front.
   clock_.refreshOwed(this);
-  heldClose_ = HeldCloseFromNow();
+  input_.screenShown();
   const HWND window = window_.get();
   Status status = layOutFirst();
   if (status.ok) status = prepareArtwork();

@@ -80,8 +80,6 @@ class ScreenWindow final : public Window {
   // Where the focus is among its buttons, and the button at `position` in tab order taking it.
   FocusAt focusAt() const;
   void focusButton(std::size_t position);
-  // Its close requests under held keys since its latest show (toolkit/win32/HeldClose.h).
-  HeldCloseFilter& heldClose() { return heldClose_; }
 
  private:
   struct Control {
@@ -158,9 +156,8 @@ class ScreenWindow final : public Window {
     UINT iconDpi = 0;       // what its icon was made for; 0 until its first showing
     bool controls = false;  // its controls laid out, from its first showing on
   } laid_;
-  HWND focus_ = nullptr;       // the child that had the focus when the window was last active
-  HeldCloseFilter heldClose_;  // what the held-close rule has seen since the latest show
-  UniqueWindow window_;        // last: destroyed first, while the members above still exist
+  HWND focus_ = nullptr;  // the child that had the focus when the window was last active
+  UniqueWindow window_;   // last: destroyed first, while the members above still exist
 };
 
 // The label a screen holds: it sets its text through its window.

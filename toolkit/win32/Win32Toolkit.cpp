@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "toolkit/rules/FatalReport.h"
-#include "toolkit/win32/HeldClose.h"
 #include "toolkit/win32/Input.h"
 #include "toolkit/win32/OpenBox.h"
 #include "toolkit/win32/ScreenWindow.h"
