@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ClickTrace.h"
-#include "Process.h"
+#include "Settled.h"
 #include "WindowQuery.h"
 #include "XFocus.h"
 
