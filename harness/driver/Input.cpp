@@ -1,10 +1,14 @@
 #include "Input.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "ClickTrace.h"
+#include "Settled.h"
 #include "WindowQuery.h"
+#include "XFocus.h"
 
 namespace driver {
 
@@ -98,9 +102,13 @@ void DoubleClick(POINT at) {
   lastPress = {GetTickCount(), at, true};
 }
 
-// A person clicking a button where another was just clicked aims a little aside rather
-// than waiting: a few pixels right or left of the middle, still on the window.
+// A person clicks a window where it stands once the focus has come to rest on it (a window
+// that has just shown may still be placed and handed the focus meanwhile); where another was
+// just clicked, a person aims a little aside rather than waiting: a few pixels right or left
+// of the middle, still on the window.
 void ClickWindow(HWND window) {
+  if (!FocusAtRest(window, 3s))
+    std::printf("(the focus did not come to rest on the window clicked)\n");
   const Rect frame = WindowRect(window);
   POINT at = frame.centre();
   const LONG aside = GetSystemMetrics(SM_CXDOUBLECLK) + 1;
@@ -108,7 +116,14 @@ void ClickWindow(HWND window) {
     if (!SecondClickFor(at) || x <= frame.left || x >= frame.right - 1) continue;
     if (!SecondClickFor({x, at.y})) at.x = x;
   }
-  Click(at);
+  MoveCursor(at);
+  PaceLikeAPerson(at);
+  // The pointer's arrival handled before the press, as a person's hand comes to rest first.
+  Settled(window);
+  if (IsWindowEnabled(GetAncestor(window, GA_ROOT)) && WindowFromPoint(at) != window)
+    std::printf("(the click at %ld,%ld falls on another window)\n", at.x, at.y);
+  TraceClick(window, at);
+  SendClick(at);
 }
 
 void PressKey(WORD vk) { Send({KeyInput(vk, false), KeyInput(vk, true)}); }
@@ -139,5 +154,18 @@ bool MoveWindowTo(HWND window, POINT to) {
 }
 
 void RequestClose(HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+bool FocusAtRest(HWND window, Millis timeout) {
+  if (!UnderWindowManager()) return Settled(window, timeout);
+  const HWND root = GetAncestor(window, GA_ROOT);
+  const bool atRest = WaitFor(
+      [&] {
+        const HWND front = GetForegroundWindow();
+        if (!front || (IsWindowEnabled(root) && front != root)) return false;
+        return XFocus() == XWindowOf(front);
+      },
+      timeout);
+  return Settled(window, timeout) && atRest;
+}
 
 }  // namespace driver

@@ -25,6 +25,13 @@ DWORD ClickTwice(POINT at, Millis between);
 void ClickWindow(HWND window);
 void PressKey(WORD vk);
 void PressKeys(std::initializer_list<WORD> held_then_pressed);  // e.g. {VK_MENU, VK_F4}
+// Waits until the focus has come to rest where a person sees it. Under an X window manager,
+// which maps each window that shows and then hands it the focus, that is on the top-level
+// window of `window` (on the window in front of it, such as a box of its own, when it is
+// disabled): Windows' foreground window, given the X focus too. Then, and elsewhere (Wine's
+// virtual desktop, where the program's own calls move the focus) at once, until the program
+// has handled what that set off. False if not within `timeout`.
+bool FocusAtRest(HWND window, Millis timeout);
 // Brings a top-level window to the front so that keys go to it; true when it is the
 // foreground window afterwards.
 bool BringToFront(HWND window);

@@ -5,6 +5,7 @@
 
 #include "Input.h"
 #include "WindowQuery.h"
+#include "XFocus.h"
 
 namespace driver {
 
@@ -165,6 +166,8 @@ HWND Program::WaitForBox(Millis timeout) const {
         return box != nullptr || !Running();
       },
       timeout);
+  // Under a window manager, shown once it has mapped the box and handed it the focus.
+  if (box && UnderWindowManager()) FocusAtRest(box, timeout);
   return box;
 }
 
