@@ -116,7 +116,8 @@ _ponyara_in_prefix() {
 }
 
 # ponyara_xvfb DISPLAYNUM
-# Starts a private Xvfb on :DISPLAYNUM (1280x800, 24 bits), waits until it answers,
+# Starts a private Xvfb on :DISPLAYNUM, or on the next number free when another run has
+# taken it (1280x800, 24 bits), waits until it answers,
 # exports DISPLAY, and kills it when the calling shell exits (an EXIT trap of its own,
 # chained before any EXIT trap already set).
 ponyara_xvfb() {
@@ -125,28 +126,41 @@ ponyara_xvfb() {
     echo "ponyara_xvfb: usage: ponyara_xvfb DISPLAYNUM" >&2
     return 2
   fi
-  Xvfb ":$num" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  local pid=$!
-  local previous
-  previous="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"
-  # shellcheck disable=SC2064
-  trap "kill $pid 2>/dev/null; wait $pid 2>/dev/null; ${previous:-:}" EXIT
-  local tries=0
-  until [[ -S "/tmp/.X11-unix/X$num" ]] && DISPLAY=":$num" _ponyara_x_answers; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "ponyara_xvfb: Xvfb :$num did not start (display in use?)" >&2
-      return 1
+  # Another run beside this one may take the same number first: then the next one is tried,
+  # and the server that answers must be this one's (its pid in the display's lock).
+  local pid tries attempt
+  for ((attempt = 0; attempt < 20; attempt++)); do
+    while [[ -e "/tmp/.X$num-lock" ]]; do num=$((num + 1)); done
+    Xvfb ":$num" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    pid=$!
+    tries=0
+    until [[ -S "/tmp/.X11-unix/X$num" ]] && DISPLAY=":$num" _ponyara_x_answers; do
+      kill -0 "$pid" 2>/dev/null || break
+      # Up to 30 s: a loaded machine (a build beside the suite, two cores) can take long.
+      if (( ++tries > 300 )); then
+        kill "$pid" 2>/dev/null
+        echo "ponyara_xvfb: Xvfb :$num does not answer in 30 s" >&2
+        return 1
+      fi
+      sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null && [[ "$(tr -d ' \n' <"/tmp/.X$num-lock" 2>/dev/null)" == "$pid" ]]; then
+      local previous
+      previous="$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")"
+      # shellcheck disable=SC2064
+      trap "kill $pid 2>/dev/null; wait $pid 2>/dev/null; ${previous:-:}" EXIT
+      export DISPLAY=":$num"
+      PONYARA_XVFB_PID=$pid
+      return 0
     fi
-    # Up to 30 s: a loaded machine (a build beside the suite, two cores) can take long.
-    (( ++tries > 300 )) && { echo "ponyara_xvfb: Xvfb :$num does not answer in 30 s" >&2; return 1; }
-    sleep 0.1
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    num=$((num + 1))
   done
-  export DISPLAY=":$num"
-  PONYARA_XVFB_PID=$pid
+  echo "ponyara_xvfb: no display free from :$1 on (Xvfb, package xvfb)" >&2
+  return 1
 }
 
-# Whether the X server on $DISPLAY answers; without xdpyinfo (x11-utils) or xset the
-# socket alone has to do.
 _ponyara_x_answers() {
   if command -v xdpyinfo >/dev/null; then
     xdpyinfo >/dev/null 2>&1
