@@ -67,8 +67,9 @@ class Program {
   bool EndSession(HWND window) const;
 
   // Waits until the program has handled everything sent to it so far, all its input too
-  // (Settled above, around the wait for its input): what has not happened by then is not
-  // going to, from that. False if it has no window or does not answer within `timeout`.
+  // (driver::Settled of Settled.h, around the wait for its input): what has not happened by
+  // then is not going to, from that. False if it has no window or does not answer within
+  // `timeout`.
   bool Settled(Millis timeout = 10s) const;
 
   bool Running() const;
